@@ -1,0 +1,10 @@
+#include "verdict.h"
+
+namespace widmark {
+
+Verdict Classify(double breath) {
+  if (breath < 0) return Verdict::Zero;
+  return breath > LegalLimit ? Verdict::Guilty : Verdict::NotApplicable;
+}
+
+}  // namespace widmark
