@@ -1,0 +1,107 @@
+#pragma once
+
+// A stand-in for the window: records every call in order, answers message
+// boxes from a script and holds the texts that a fresh window shows.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/calculation_inputs.h"
+#include "ui/window_services.h"
+
+namespace widmark::testing {
+
+class RecordingWindowServices : public WindowServices {
+ public:
+  struct Event {
+    enum class Kind { ShowMessage, GetText, SetText, SetCaption, SetVisible, PrintWindow, CloseWindow };
+    Kind kind;
+    std::string control;  // empty for ShowMessage, PrintWindow and CloseWindow
+    std::string text;     // the text set, or got
+    bool visible = true;  // for SetVisible
+    MessageRequest message;
+  };
+  using Kind = Event::Kind;
+
+  RecordingWindowServices() {
+    for (std::size_t i = 0; i < InputCount; ++i)
+      texts["Text" + std::to_string(i + 1)] = InitialInputTexts()[i];
+    captions["Label24"] = "0";
+    for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) visible["Command" + std::to_string(i)] = true;
+  }
+
+  MessageReply ShowMessage(const MessageRequest& request) override {
+    events.push_back({Kind::ShowMessage, "", "", true, request});
+    if (on_show) on_show(request);
+    if (!replies.empty()) {
+      const MessageReply reply = replies.front();
+      replies.pop_front();
+      return reply;
+    }
+    if (request.Buttons == ButtonSet::YesNo) ADD_FAILURE() << "no reply scripted for a Yes/No box";
+    return request.Buttons == ButtonSet::YesNo ? MessageReply::No : MessageReply::Ok;
+  }
+  std::string GetText(std::string_view text_box) override {
+    const auto found = texts.find(std::string(text_box));
+    if (found == texts.end()) {
+      ADD_FAILURE() << "GetText of " << text_box << ", which is no text box";
+      return {};
+    }
+    events.push_back({Kind::GetText, found->first, found->second});
+    return found->second;
+  }
+  void SetText(std::string_view text_box, std::string_view text) override {
+    const auto found = texts.find(std::string(text_box));
+    if (found == texts.end()) {
+      ADD_FAILURE() << "SetText of " << text_box << ", which is no text box";
+      return;
+    }
+    found->second = text;
+    events.push_back({Kind::SetText, found->first, std::string(text)});
+  }
+  void SetCaption(std::string_view label, std::string_view caption) override {
+    captions[std::string(label)] = caption;
+    events.push_back({Kind::SetCaption, std::string(label), std::string(caption)});
+  }
+  void SetVisible(std::string_view button, bool is_visible) override {
+    visible[std::string(button)] = is_visible;
+    events.push_back({Kind::SetVisible, std::string(button), "", is_visible});
+  }
+  PrintResult PrintWindow() override {
+    events.push_back({Kind::PrintWindow, ""});
+    if (on_print) on_print();
+    return print_result;
+  }
+  void CloseWindow() override { events.push_back({Kind::CloseWindow, ""}); }
+
+  // The boxes shown, in order.
+  std::vector<MessageRequest> Messages() const {
+    std::vector<MessageRequest> shown;
+    for (const auto& event : events)
+      if (event.kind == Kind::ShowMessage) shown.push_back(event.message);
+    return shown;
+  }
+  // The events of one kind, in order.
+  std::vector<Event> EventsOf(Kind kind) const {
+    std::vector<Event> picked;
+    for (const auto& event : events)
+      if (event.kind == kind) picked.push_back(event);
+    return picked;
+  }
+
+  std::map<std::string, std::string, std::less<>> texts;     // Text1..Text13
+  std::map<std::string, std::string, std::less<>> captions;  // labels that were set
+  std::map<std::string, bool, std::less<>> visible;          // buttons
+  std::deque<MessageReply> replies;                          // scripted, first first
+  PrintResult print_result = PrintResult::Printed;
+  std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
+  std::function<void()> on_print;                      // runs while "printing"
+  std::vector<Event> events;
+};
+
+}  // namespace widmark::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/message.h"
+
+namespace widmark {
+
+enum class PrintResult {
+  Printed,    // the image was handed to the printer
+  Cancelled,  // the user cancelled the print dialog; nothing was printed
+  Failed,     // the printer refused or failed; nothing was printed
+};
+
+// What the button commands may do to the window. Controls are named as in the
+// window's design ("Text1", "Label24", "Command3"). Every call is made on the
+// user-interface thread.
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+
+  // Shows a modal box over the window; returns once the user has closed it,
+  // with the button that closed it. OK or Yes is the default button; a Yes/No
+  // box closed any other way replies No.
+  virtual MessageReply ShowMessage(const MessageRequest& request) = 0;
+
+  // The text of a text box exactly as the user left it (UTF-8).
+  virtual std::string GetText(std::string_view text_box) = 0;
+  virtual void SetText(std::string_view text_box, std::string_view text) = 0;
+  virtual void SetCaption(std::string_view label, std::string_view caption) = 0;
+  // A hidden button is not drawn, also not in a print of the window.
+  virtual void SetVisible(std::string_view button, bool visible) = 0;
+
+  // Prints an image of the window as currently shown; returns once it has
+  // been handed to the printer, or once printing was cancelled or failed.
+  virtual PrintResult PrintWindow() = 0;
+
+  // Closes the window; the program ends with it.
+  virtual void CloseWindow() = 0;
+};
+
+}  // namespace widmark
