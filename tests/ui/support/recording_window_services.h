@@ -36,7 +36,7 @@ class RecordingWindowServices : public WindowServices {
   }
 
   MessageReply ShowMessage(const MessageRequest& request) override {
-    events.push_back({Kind::ShowMessage, "", "", true, request});
+    Record(Kind::ShowMessage, "", "", true, request);
     if (on_show) on_show(request);
     if (!replies.empty()) {
       const MessageReply reply = replies.front();
@@ -52,7 +52,7 @@ class RecordingWindowServices : public WindowServices {
       ADD_FAILURE() << "GetText of " << text_box << ", which is no text box";
       return {};
     }
-    events.push_back({Kind::GetText, found->first, found->second});
+    Record(Kind::GetText, found->first, found->second);
     return found->second;
   }
   void SetText(std::string_view text_box, std::string_view text) override {
@@ -62,22 +62,22 @@ class RecordingWindowServices : public WindowServices {
       return;
     }
     found->second = text;
-    events.push_back({Kind::SetText, found->first, std::string(text)});
+    Record(Kind::SetText, found->first, std::string(text));
   }
   void SetCaption(std::string_view label, std::string_view caption) override {
     captions[std::string(label)] = caption;
-    events.push_back({Kind::SetCaption, std::string(label), std::string(caption)});
+    Record(Kind::SetCaption, std::string(label), std::string(caption));
   }
   void SetVisible(std::string_view button, bool is_visible) override {
     visible[std::string(button)] = is_visible;
-    events.push_back({Kind::SetVisible, std::string(button), "", is_visible});
+    Record(Kind::SetVisible, std::string(button), "", is_visible);
   }
   PrintResult PrintWindow() override {
-    events.push_back({Kind::PrintWindow, ""});
+    Record(Kind::PrintWindow);
     if (on_print) on_print();
     return print_result;
   }
-  void CloseWindow() override { events.push_back({Kind::CloseWindow, ""}); }
+  void CloseWindow() override { Record(Kind::CloseWindow); }
 
   // The boxes shown, in order.
   std::vector<MessageRequest> Messages() const {
@@ -102,6 +102,12 @@ class RecordingWindowServices : public WindowServices {
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
   std::function<void()> on_print;                      // runs while "printing"
   std::vector<Event> events;
+
+ private:
+  void Record(Kind kind, std::string control = {}, std::string text = {}, bool is_visible = true,
+              MessageRequest message = {}) {
+    events.push_back({kind, std::move(control), std::move(text), is_visible, std::move(message)});
+  }
 };
 
 }  // namespace widmark::testing
