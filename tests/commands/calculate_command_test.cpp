@@ -51,10 +51,13 @@ TEST(CalculateCommand, ZeroKeepsTheOldLabelWhileItsBoxIsOpenThenShowsZero) {
 }
 
 struct Untouched {
+  const char* name;
   const char* box;
   const char* text;
   const char* title;
 };
+
+void PrintTo(const Untouched& c, std::ostream* out) { *out << c.name; }
 
 class CalculateCommandLeavesTheLabel : public ::testing::TestWithParam<Untouched> {};
 
@@ -72,12 +75,13 @@ TEST_P(CalculateCommandLeavesTheLabel, WhenTheInputsAreRefusedOrFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculateCommandLeavesTheLabel,
-                         ::testing::Values(Untouched{"Text1", "", "注意"},       // no drink
-                                           Untouched{"Text4", "0", "注意"},      // no time
-                                           Untouched{"Text3", "kg", "注意"},     // no weight
-                                           Untouched{"Text6", "0", "計算エラー"},  // r = 0
-                                           Untouched{"Text13", "0", "計算エラー"},
-                                           Untouched{"Text1", "1e999", "計算エラー"}));
+                         ::testing::Values(Untouched{"NoDrink", "Text1", "", "注意"},
+                                           Untouched{"NoTime", "Text4", "0", "注意"},
+                                           Untouched{"NoWeight", "Text3", "kg", "注意"},
+                                           Untouched{"ZeroFactor", "Text6", "0", "計算エラー"},
+                                           Untouched{"ZeroDivisor", "Text13", "0", "計算エラー"},
+                                           Untouched{"Overflow", "Text1", "1e999", "計算エラー"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace widmark
