@@ -1,0 +1,606 @@
+#include "texts/dialog_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/text_compare.h"
+
+namespace widmark {
+namespace {
+
+// Every box by the button that shows it and its place. The inquiry's boxes
+// are 0 the question, 1 the answer to Yes, 2 the answer to any other reply.
+const BoxText& BoxAt(std::string_view button, std::size_t index) {
+  if (button == "Command5") {
+    const InquiryDialog& inquiry = Inquiry();
+    if (index == 0) return inquiry.Question;
+    if (index == 1) return inquiry.YesAnswer;
+    if (index == 2) return inquiry.OtherAnswer;
+    throw std::out_of_range("the inquiry has three boxes");
+  }
+  const auto boxes = InformationDialogOf(button).Boxes;
+  if (index >= boxes.size()) throw std::out_of_range("no such box");
+  return boxes[index];
+}
+
+// Line n of a box, counting from 1.
+std::string_view LineOf(const BoxText& box, std::size_t line) {
+  if (line == 0 || line > box.Lines.size()) throw std::out_of_range("no such line");
+  return box.Lines[line - 1];
+}
+
+std::u32string Points(std::string_view text) {
+  const auto points = testing::CodePoints(text);
+  return {points.begin(), points.end()};
+}
+
+std::u32string Ascii(std::size_t count) { return std::u32string(count, U'\u0020'); }
+std::u32string Ideographic(std::size_t count) { return std::u32string(count, U'\u3000'); }
+
+bool IsBlank(char32_t point) { return point == U'\u0020' || point == U'\u3000'; }
+
+bool OnlyBlanks(std::string_view line) {
+  const std::u32string points = Points(line);
+  return !points.empty() && std::all_of(points.begin(), points.end(), IsBlank);
+}
+
+// The lines of every box, written out again from the texts the boxes are to
+// show. Every blank is an escape (U+0020 or U+3000) and so is every character
+// with a look-alike (U+FF5E, U+30FB, U+FF08/U+FF09, U+FF0D, U+FF1F, U+30AA
+// against U+30A9, the item letters U+30A4 and U+30ED, full-width digits and
+// point), so a slip in the data cannot hide behind the same slip here.
+struct ExpectedBox {
+  const char* button;
+  std::size_t index;
+  const char* title;
+  ButtonSet buttons;
+  std::vector<std::string_view> lines;
+};
+
+const std::vector<ExpectedBox> kExpectedBoxes = {
+    {"Command4", 0, "使用目的", ButtonSet::OkOnly,
+     {
+         "\u0020\u30A4\u3000前日の夜、深酒を飲んだような場合、翌朝、アルコールが残っている場合があります。\u3000",
+         "\u0020",
+         "\u0020\u0020\u0020\u0020\u0020このような場合、確認のため使用して下さい。\u0020\u3000",
+         "\u0020",
+         "\u0020\u0020\u0020\u0020この場合、慎重に計算させるため、最も安全\u30FB被検査者に不利な数値、\u3000",
+         "\u0020\u3000",
+         "\u0020\u3000" "1\u3000飲酒開始後の経過時間欄には「飲酒終了時からの経過時間」を入力し、\u3000",
+         "\u0020\u3000",
+         "\u0020\u3000" "2\u3000体内分布係数は「0.6」を、\u3000",
+         "\u0020\u3000",
+         "\u0020\u3000" "3\u3000アルコール減少率は最低値「0.11」を入力して、\u3000",
+         "\u3000\u3000",
+         "\u0020\u0020\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000計算して下さい。\u3000",
+         "",
+         "\u0020\u0020\u30ED\u3000警察、検察庁はウィドマーク法により、酒気帯び運転を事件として立件する場合があります。",
+         "\u0020",
+         "\u0020\u0020\u0020\u0020\u0020\u0020警察、検察庁の計算が正しいか否かの確認に使用して下さい。",
+     }},
+    {"Command4", 1, "ご注意", ButtonSet::OkOnly,
+     {
+         "\u3000この計算方法を一般の人に教えることについては、ご注意下さい。",
+         "\u0020",
+         "\u0020\u0020「保有アルコール量が\uFF10\uFF0E\uFF11\uFF15ミリグラム未満であれば、酒気帯び運転が許される」というような\uFF0D「とんでもない誤解」\uFF0Dを、一般の人に招くおそれがあるからです。\u3000",
+         "\u0020",
+         "\u0020\u0020一般の人向けには、被検査者に最も不利な、安全な計算方法、既定値を採用したプログラムを別途作成しています。",
+     }},
+    {"Command7", 0, "判決例", ButtonSet::OkOnly,
+     {
+         "大阪地裁平成\uFF11\uFF19年\uFF16月\uFF11\uFF11日判決は、\u0020",
+         "",
+         "ウィドマーク法により酒気帯びの有無を判定するためには、被検査者に最も有利な条件で計算すべきであると判示し",
+         "",
+         "飲酒開始時からの経過時間を使用し、\u0020",
+         "",
+         "アルコール分布係数、アルコール減少率などは被検査者に最も有利な数値0.96、\u0020" "0.19を使用し、\u0020",
+         "",
+         "エチルアルコールの比重については0.7947を使用しています。",
+     }},
+    {"Command9", 0, "地獄への警告", ButtonSet::OkOnly,
+     {
+         "飲酒運転の危険性や悲惨な事故が報道されているにもかかわらず、懲りない人がいます。",
+         "",
+         "体内分布係数を0.6と入力し、アルコール減少率を0.11と入力して計算して下さい。体内アルコールの想定、最大量が表示されます。\u0020",
+         "",
+         "飲酒運転をするあなたは、人間としての優しさはなく、自分のことのみを考える利己的な人なのでしょう。",
+         "",
+         "地獄に堕ちて下さい。",
+         "",
+         "神は、見ています。",
+     }},
+    {"Command10", 0, "影響", ButtonSet::OkOnly,
+     {
+         "呼気濃度0.1\uFF5E" "0.5mg\u30FB\u30FB\u30FBほろ酔い",
+         "",
+         "\u30FB\u30FB\u30FBいわゆる「ほろ酔い」は、脳の理性をつかさどる部分、大脳新皮質がアルコールの影響を受けている状態です。抑制する能力が低下して、気分が高揚し、気が大きくなったりします。思考力、判断力、集中力などが鈍り、反射神経や動体視力にも重大な影響があります。\u0020",
+         "",
+         "呼気濃度0.5\uFF5E" "1mg\u30FB\u30FB\u30FB酩酊",
+         "",
+         "\u30FB\u30FB\u30FBアルコールの影響が、大脳新皮質から内側の大脳辺縁系や小脳にまで広がると酔っ払いの状態になります。感情や運動をつかさどる脳の機能が低下するため、感情の起伏が激しくなったり、千鳥足になったりします。",
+         "",
+         "呼気濃度1\uFF5E" "1.5mg\u30FB\u30FB\u30FB泥酔",
+         "",
+         "大脳辺縁系や小脳まで、すっかりアルコールの影響を受けて、酔いつぶれた状態です。言語がめちゃくちゃになったり、意識がはっきりしなくなり、まともに立てなくなったりします。",
+     }},
+    {"Command11", 0, "ディフ\u30AAルト数値", ButtonSet::OkOnly,
+     {
+         "ディフ\u30A9ルト数値は、",
+         "",
+         "アルコール体内分布率は日本人の最大値0.96\uFF08" "0.6\uFF5E" "0.96\uFF09を、",
+         "",
+         "アルコール減少率は最大値0.19\uFF08" "0.11\uFF5E" "0.19\uFF09を、",
+         "",
+         "血中量の呼気量への換算率は1/2000\uFF08" "1900\uFF5E" "2300\uFF09を入力しています。",
+         "",
+         "計算目的に適した数値に入力し直して、計算してみて下さい。",
+     }},
+    {"Command5", 0, "お尋ね", ButtonSet::YesNo,
+     {
+         "このプログラムを、作成者に無断でコピーしたり、インストールしたり、添付ファイルで送信したりしましたか\uFF1F",
+     }},
+    {"Command5", 1, "お遊びです", ButtonSet::OkOnly,
+     {
+         "\uFF0D\uFF0D\uFF0D\u3000警告\u3000\uFF0D\uFF0D\uFF0D",
+         "",
+         "プログラムの著作物を複製する権利は、著作権法により、その著作者が専有しています。無断で複製すると、複製権の侵害になります。",
+         "",
+         "複製権を侵害すると、刑事罰や損害賠償の対象となることがあります。\u0020",
+         "",
+         "(著作権法のお勉強です(^_\u0020^),,,,,)\u3000冗談です。",
+     }},
+    {"Command5", 2, "お遊びです", ButtonSet::OkOnly,
+     {
+         "失礼しました。どうぞ、ご使用下さい。",
+     }},
+};
+
+void PrintTo(const ExpectedBox& box, std::ostream* out) {
+  *out << box.button << " box " << box.index + 1;
+}
+
+std::string BoxName(const ::testing::TestParamInfo<ExpectedBox>& info) {
+  return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+}
+
+class EveryBox : public ::testing::TestWithParam<ExpectedBox> {};
+
+TEST_P(EveryBox, HasItsTitleButtonsAndLinesCodePointByCodePoint) {
+  const ExpectedBox& want = GetParam();
+  const BoxText& box = BoxAt(want.button, want.index);
+  EXPECT_SAME_TEXT(want.title, box.Title);
+  EXPECT_EQ(want.buttons, box.Buttons);
+  ASSERT_EQ(want.lines.size(), box.Lines.size());
+  for (std::size_t i = 0; i < want.lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    EXPECT_SAME_TEXT(want.lines[i], box.Lines[i]);
+  }
+}
+
+TEST_P(EveryBox, RequestHasThePromptOfItsLinesWithCrLfBetweenThem) {
+  const ExpectedBox& want = GetParam();
+  std::string prompt;
+  for (std::size_t i = 0; i < want.lines.size(); ++i) {
+    if (i > 0) prompt += "\r\n";
+    prompt += want.lines[i];
+  }
+  const MessageRequest request = RequestOf(BoxAt(want.button, want.index));
+  EXPECT_SAME_TEXT(want.title, request.Title);
+  EXPECT_SAME_TEXT(prompt, request.Prompt);
+  EXPECT_EQ(want.buttons, request.Buttons);
+}
+
+TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
+  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const std::string prompt = RequestOf(box).Prompt;
+  ASSERT_FALSE(prompt.empty());
+  EXPECT_NE(prompt.front(), '\r');
+  EXPECT_NE(prompt.front(), '\n');
+  EXPECT_NE(prompt.back(), '\r');
+  EXPECT_NE(prompt.back(), '\n');
+  std::size_t pairs = 0;
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    if (prompt[i] == '\n') {
+      EXPECT_TRUE(i > 0 && prompt[i - 1] == '\r') << "LF without CR at " << i;
+    }
+    if (prompt[i] != '\r') continue;
+    EXPECT_TRUE(i + 1 < prompt.size() && prompt[i + 1] == '\n') << "CR without LF at " << i;
+    ++pairs;
+  }
+  EXPECT_EQ(box.Lines.size() - 1, pairs);
+  for (std::size_t i = 0; i < box.Lines.size(); ++i)
+    EXPECT_EQ(box.Lines[i].find_first_of("\r\n"), std::string_view::npos) << "line " << i + 1;
+}
+
+// A box whose first or last line has no words would show a bare question or
+// trail off into blank lines.
+TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
+  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  ASSERT_FALSE(box.Lines.empty());
+  for (std::string_view line : {box.Lines.front(), box.Lines.back()}) {
+    EXPECT_FALSE(line.empty());
+    EXPECT_FALSE(OnlyBlanks(line)) << "\"" << line << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EveryBox, ::testing::ValuesIn(kExpectedBoxes), BoxName);
+
+TEST(DialogTable, HoldsTheFiveInformationButtonsInOrderAndEveryBoxIsChecked) {
+  std::vector<std::string_view> buttons;
+  std::vector<std::size_t> box_counts;
+  std::size_t boxes = 0;
+  for (const InformationDialog& dialog : InformationDialogs()) {
+    buttons.push_back(dialog.Button);
+    box_counts.push_back(dialog.Boxes.size());
+    boxes += dialog.Boxes.size();
+  }
+  EXPECT_EQ((std::vector<std::string_view>{"Command4", "Command7", "Command9", "Command10",
+                                           "Command11"}),
+            buttons);
+  EXPECT_EQ((std::vector<std::size_t>{2, 1, 1, 1, 1}), box_counts);
+  EXPECT_EQ("Command5", Inquiry().Button);
+  EXPECT_EQ(boxes + 3, kExpectedBoxes.size()) << "a box without expected lines";
+}
+
+TEST(DialogTable, LookupByButtonFindsTheSameEntryAndRefusesOtherNames) {
+  for (const InformationDialog& dialog : InformationDialogs())
+    EXPECT_EQ(&dialog, &InformationDialogOf(dialog.Button));
+  for (const char* name : {"Command5", "Command1", "Command6", "command4", "Command4 ", ""})
+    EXPECT_THROW(InformationDialogOf(name), std::out_of_range) << "\"" << name << "\"";
+}
+
+TEST(DialogTable, OnlyTheQuestionOffersYesAndNo) {
+  for (const InformationDialog& dialog : InformationDialogs())
+    for (const BoxText& box : dialog.Boxes) EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
+  EXPECT_EQ(ButtonSet::YesNo, Inquiry().Question.Buttons);
+  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().YesAnswer.Buttons);
+  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().OtherAnswer.Buttons);
+}
+
+TEST(RequestOf, JoinsWithOneCrLfAndKeepsEmptyAndBlankLines) {
+  const std::string_view lines[] = {"a", "", " ", "\u3000b"};
+  const MessageRequest request = RequestOf({"T", ButtonSet::YesNo, lines});
+  EXPECT_EQ("T", request.Title);
+  EXPECT_EQ("a\r\n\r\n \r\n\u3000b", request.Prompt);
+  EXPECT_EQ(ButtonSet::YesNo, request.Buttons);
+
+  const std::string_view one[] = {" x "};
+  EXPECT_EQ(" x ", RequestOf({"T", ButtonSet::OkOnly, one}).Prompt);
+  EXPECT_EQ("", RequestOf({"T", ButtonSet::OkOnly, {}}).Prompt);
+}
+
+// Which lines are empty and which hold only blanks, box by box.
+struct LineShape {
+  const char* button;
+  std::size_t index;
+  std::set<std::size_t> empty;
+  std::set<std::size_t> only_blanks;
+};
+
+void PrintTo(const LineShape& shape, std::ostream* out) {
+  *out << shape.button << " box " << shape.index + 1;
+}
+
+class LineShapes : public ::testing::TestWithParam<LineShape> {};
+
+TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
+  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  std::set<std::size_t> empty, only_blanks;
+  for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+    if (box.Lines[i].empty()) empty.insert(i + 1);
+    if (OnlyBlanks(box.Lines[i])) only_blanks.insert(i + 1);
+  }
+  EXPECT_EQ(GetParam().empty, empty);
+  EXPECT_EQ(GetParam().only_blanks, only_blanks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LineShapes,
+    ::testing::Values(LineShape{"Command4", 0, {14}, {2, 4, 6, 8, 10, 12, 16}},
+                      LineShape{"Command4", 1, {}, {2, 4}},
+                      LineShape{"Command7", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Command9", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Command10", 0, {2, 4, 6, 8, 10}, {}},
+                      LineShape{"Command11", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Command5", 0, {}, {}},
+                      LineShape{"Command5", 1, {2, 4, 6}, {}},
+                      LineShape{"Command5", 2, {}, {}}),
+    [](const auto& info) {
+      return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+    });
+
+TEST(LinesOfBlanks, AreTheseBlanksExactly) {
+  const BoxText& purpose = BoxAt("Command4", 0);
+  const BoxText& caution = BoxAt("Command4", 1);
+  const struct {
+    const BoxText& box;
+    std::size_t line;
+    std::u32string blanks;
+  } cases[] = {
+      {purpose, 2, Ascii(1)},
+      {purpose, 4, Ascii(1)},
+      {purpose, 6, Ascii(1) + Ideographic(1)},
+      {purpose, 8, Ascii(1) + Ideographic(1)},
+      {purpose, 10, Ascii(1) + Ideographic(1)},
+      {purpose, 12, Ideographic(2)},
+      {purpose, 16, Ascii(1)},
+      {caution, 2, Ascii(1)},
+      {caution, 4, Ascii(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box.Title) + " line " + std::to_string(c.line));
+    EXPECT_EQ(c.blanks, Points(LineOf(c.box, c.line)));
+  }
+}
+
+// The blanks at the start and the end of each line that has some, counted;
+// every other line begins and ends with a character that is not a blank. A
+// line of blanks counts all its blanks as leading.
+struct LineEnds {
+  const char* button;
+  std::size_t index;
+  std::size_t line;
+  std::u32string leading;
+  std::u32string trailing;
+};
+
+const std::vector<LineEnds> kLineEnds = {
+    {"Command4", 0, 1, Ascii(1), Ideographic(1)},
+    {"Command4", 0, 2, Ascii(1), {}},
+    {"Command4", 0, 3, Ascii(5), Ascii(1) + Ideographic(1)},
+    {"Command4", 0, 4, Ascii(1), {}},
+    {"Command4", 0, 5, Ascii(4), Ideographic(1)},
+    {"Command4", 0, 6, Ascii(1) + Ideographic(1), {}},
+    {"Command4", 0, 7, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Command4", 0, 8, Ascii(1) + Ideographic(1), {}},
+    {"Command4", 0, 9, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Command4", 0, 10, Ascii(1) + Ideographic(1), {}},
+    {"Command4", 0, 11, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Command4", 0, 12, Ideographic(2), {}},
+    {"Command4", 0, 13, Ascii(2) + Ideographic(17), Ideographic(1)},
+    {"Command4", 0, 15, Ascii(2), {}},
+    {"Command4", 0, 16, Ascii(1), {}},
+    {"Command4", 0, 17, Ascii(6), {}},
+    {"Command4", 1, 1, Ideographic(1), {}},
+    {"Command4", 1, 2, Ascii(1), {}},
+    {"Command4", 1, 3, Ascii(2), Ideographic(1)},
+    {"Command4", 1, 4, Ascii(1), {}},
+    {"Command4", 1, 5, Ascii(2), {}},
+    {"Command7", 0, 1, {}, Ascii(1)},
+    {"Command7", 0, 5, {}, Ascii(1)},
+    {"Command7", 0, 7, {}, Ascii(1)},
+    {"Command9", 0, 3, {}, Ascii(1)},
+    {"Command10", 0, 3, {}, Ascii(1)},
+    {"Command5", 1, 5, {}, Ascii(1)},
+};
+
+std::pair<std::u32string, std::u32string> EndBlanks(std::string_view line) {
+  const std::u32string points = Points(line);
+  std::size_t begin = 0, end = points.size();
+  while (begin < end && IsBlank(points[begin])) ++begin;
+  while (end > begin && IsBlank(points[end - 1])) --end;
+  return {points.substr(0, begin), points.substr(end)};
+}
+
+TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
+  struct Where {
+    std::string button;
+    std::size_t index, line;
+    auto operator<=>(const Where&) const = default;
+  };
+  std::set<Where> named;
+  for (const LineEnds& want : kLineEnds) {
+    SCOPED_TRACE(std::string(want.button) + " box " + std::to_string(want.index + 1) + " line " +
+                 std::to_string(want.line));
+    const auto [leading, trailing] = EndBlanks(LineOf(BoxAt(want.button, want.index), want.line));
+    EXPECT_EQ(want.leading, leading);
+    EXPECT_EQ(want.trailing, trailing);
+    named.insert({want.button, want.index, want.line});
+  }
+  for (const ExpectedBox& expected : kExpectedBoxes) {
+    const BoxText& box = BoxAt(expected.button, expected.index);
+    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+      if (named.count({expected.button, expected.index, i + 1})) continue;
+      SCOPED_TRACE(std::string(expected.button) + " box " + std::to_string(expected.index + 1) +
+                   " line " + std::to_string(i + 1));
+      const auto [leading, trailing] = EndBlanks(box.Lines[i]);
+      EXPECT_TRUE(leading.empty());
+      EXPECT_TRUE(trailing.empty());
+    }
+  }
+}
+
+// The items of box 1 of Command4: a blank run, the letter or the ASCII digit,
+// then one ideographic space.
+TEST(PurposeBox, ItemsAreTheKatakanaLettersAndAsciiDigitsEachFollowedByAnIdeographicSpace) {
+  const BoxText& purpose = BoxAt("Command4", 0);
+  const struct {
+    std::size_t line;
+    std::size_t at;
+    char32_t item;
+  } cases[] = {{1, 1, U'\u30A4'}, {7, 2, U'1'}, {9, 2, U'2'}, {11, 2, U'3'}, {15, 2, U'\u30ED'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    const std::u32string points = Points(LineOf(purpose, c.line));
+    ASSERT_GT(points.size(), c.at + 1);
+    EXPECT_EQ(static_cast<std::uint32_t>(c.item), static_cast<std::uint32_t>(points[c.at]));
+    EXPECT_EQ(0x3000u, static_cast<std::uint32_t>(points[c.at + 1]));
+  }
+}
+
+std::size_t Count(std::string_view text, char32_t point) {
+  const std::u32string points = Points(text);
+  return static_cast<std::size_t>(std::count(points.begin(), points.end(), point));
+}
+
+// The characters that have look-alikes, counted line by line where they
+// belong.
+TEST(LookAlikes, StandWhereTheyBelongAndHowOften) {
+  const struct {
+    const char* button;
+    std::size_t index;
+    std::size_t line;  // 0 for the title
+    char32_t point;
+    std::size_t count;
+  } cases[] = {
+      {"Command4", 0, 5, U'\u30FB', 1},   {"Command4", 1, 3, U'\uFF0D', 2},
+      {"Command10", 0, 1, U'\uFF5E', 1},  {"Command10", 0, 1, U'\u30FB', 3},
+      {"Command10", 0, 3, U'\u30FB', 3},  {"Command10", 0, 5, U'\uFF5E', 1},
+      {"Command10", 0, 5, U'\u30FB', 3},  {"Command10", 0, 7, U'\u30FB', 3},
+      {"Command10", 0, 9, U'\uFF5E', 1},  {"Command10", 0, 9, U'\u30FB', 3},
+      {"Command11", 0, 0, U'\u30AA', 1},  {"Command11", 0, 0, U'\u30A9', 0},
+      {"Command11", 0, 1, U'\u30A9', 1},  {"Command11", 0, 1, U'\u30AA', 0},
+      {"Command11", 0, 3, U'\uFF08', 1},  {"Command11", 0, 3, U'\uFF09', 1},
+      {"Command11", 0, 3, U'\uFF5E', 1},  {"Command11", 0, 5, U'\uFF08', 1},
+      {"Command11", 0, 5, U'\uFF09', 1},  {"Command11", 0, 5, U'\uFF5E', 1},
+      {"Command11", 0, 7, U'\uFF08', 1},  {"Command11", 0, 7, U'\uFF09', 1},
+      {"Command11", 0, 7, U'\uFF5E', 1},  {"Command5", 0, 1, U'\uFF1F', 1},
+      {"Command5", 1, 1, U'\uFF0D', 6},   {"Command5", 1, 7, U'(', 2},
+      {"Command5", 1, 7, U')', 2},        {"Command5", 1, 7, U'^', 2},
+      {"Command5", 1, 7, U'_', 1},        {"Command5", 1, 7, U',', 5},
+  };
+  for (const auto& c : cases) {
+    const BoxText& box = BoxAt(c.button, c.index);
+    const std::string_view text = c.line == 0 ? box.Title : LineOf(box, c.line);
+    EXPECT_EQ(c.count, Count(text, c.point))
+        << c.button << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
+        << (c.line == 0 ? std::string() : std::to_string(c.line)) << ": U+" << std::hex
+        << static_cast<std::uint32_t>(c.point);
+  }
+}
+
+// Characters that look like the ones the texts use and must not stand in
+// for them anywhere: tildes and wave dashes, other middle dots, other dashes
+// and minus signs, the ASCII question mark, other spaces and tabs.
+TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
+  const char32_t impostors[] = {U'~',      U'\u301C', U'\u223C', U'\u00B7', U'\uFF65', U'\u2022',
+                                U'-',      U'\u2010', U'\u2011', U'\u2012', U'\u2013', U'\u2014',
+                                U'\u2015', U'\u2212', U'?',      U'\u00A0', U'\u2002', U'\u2003',
+                                U'\u2009', U'\u200B', U'\t',     U'\u53E3', U'\u5DE5'};
+  for (const ExpectedBox& expected : kExpectedBoxes) {
+    const BoxText& box = BoxAt(expected.button, expected.index);
+    std::vector<std::string_view> texts = {box.Title};
+    texts.insert(texts.end(), box.Lines.begin(), box.Lines.end());
+    for (std::string_view text : texts)
+      for (char32_t impostor : impostors)
+        EXPECT_EQ(0u, Count(text, impostor))
+            << expected.button << " box " << expected.index + 1 << ": U+" << std::hex
+            << static_cast<std::uint32_t>(impostor) << " in \"" << text << "\"";
+  }
+}
+
+// ASCII brackets belong to the emoticon alone; the ranges use full-width ones.
+TEST(LookAlikes, AsciiBracketsOnlyInTheEmoticon) {
+  for (const ExpectedBox& expected : kExpectedBoxes) {
+    const BoxText& box = BoxAt(expected.button, expected.index);
+    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+      if (expected.button == std::string_view("Command5") && expected.index == 1 && i == 6) continue;
+      EXPECT_EQ(std::string_view::npos, box.Lines[i].find_first_of("()"))
+          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+    }
+  }
+}
+
+bool IsFullWidthFigure(char32_t point) {
+  return (point >= U'\uFF10' && point <= U'\uFF19') || point == U'\uFF0E';
+}
+
+// The date of the ruling and the 0.15 of the caution are full-width; every
+// other figure is ASCII.
+TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
+  for (const ExpectedBox& expected : kExpectedBoxes) {
+    const BoxText& box = BoxAt(expected.button, expected.index);
+    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+      const std::u32string points = Points(box.Lines[i]);
+      const bool full_width = std::any_of(points.begin(), points.end(), IsFullWidthFigure);
+      const bool may_be = (expected.button == std::string_view("Command7") && i == 0) ||
+                          (expected.button == std::string_view("Command4") && expected.index == 1 &&
+                           i == 2);
+      EXPECT_EQ(may_be, full_width)
+          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+    }
+  }
+  const struct {
+    std::string_view line;
+    std::u32string figures;
+  } full_width[] = {
+      {BoxAt("Command7", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
+      {BoxAt("Command4", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
+  };
+  for (const auto& c : full_width) {
+    EXPECT_NE(std::u32string::npos, Points(c.line).find(c.figures)) << c.line;
+    EXPECT_EQ(std::string_view::npos, c.line.find_first_of("0123456789.")) << c.line;
+  }
+}
+
+TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
+  const BoxText& defaults = BoxAt("Command11", 0);
+  std::u32string title = Points(defaults.Title);
+  const std::u32string first = Points(LineOf(defaults, 1));
+  ASSERT_EQ(8u, title.size());
+  ASSERT_GE(first.size(), 8u);
+  EXPECT_EQ(0x30AAu, static_cast<std::uint32_t>(title[3]));
+  EXPECT_EQ(0x30A9u, static_cast<std::uint32_t>(first[3]));
+  title[3] = U'\u30A9';
+  EXPECT_EQ(title, first.substr(0, 8)) << "apart from the O the word is the same";
+}
+
+TEST(LongestLine, IsLine3OfCommand10With125CodePoints) {
+  std::size_t longest = 0;
+  std::vector<std::tuple<std::string, std::size_t, std::size_t>> where;
+  for (const ExpectedBox& expected : kExpectedBoxes) {
+    const BoxText& box = BoxAt(expected.button, expected.index);
+    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+      const std::size_t length = Points(box.Lines[i]).size();
+      if (length > longest) {
+        where.clear();
+        longest = length;
+      }
+      if (length == longest) where.emplace_back(expected.button, expected.index, i + 1);
+    }
+  }
+  EXPECT_EQ(125u, longest);
+  EXPECT_EQ((std::vector<std::tuple<std::string, std::size_t, std::size_t>>{{"Command10", 0, 3}}),
+            where);
+}
+
+TEST(Inquiry, QuestionIsOneLineEndingInAFullWidthQuestionMark) {
+  const BoxText& question = Inquiry().Question;
+  EXPECT_SAME_TEXT("\u304A\u5C0B\u306D", question.Title);
+  ASSERT_EQ(1u, question.Lines.size());
+  const std::u32string points = Points(question.Lines[0]);
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(0xFF1Fu, static_cast<std::uint32_t>(points.back()));
+}
+
+TEST(Inquiry, BothAnswersShareTheirTitleAndOnlyTheirPromptsDiffer) {
+  const InquiryDialog& inquiry = Inquiry();
+  EXPECT_SAME_TEXT("\u304A\u904A\u3073\u3067\u3059", inquiry.YesAnswer.Title);
+  EXPECT_SAME_TEXT(inquiry.YesAnswer.Title, inquiry.OtherAnswer.Title);
+  EXPECT_NE(RequestOf(inquiry.YesAnswer).Prompt, RequestOf(inquiry.OtherAnswer).Prompt);
+  EXPECT_EQ(7u, inquiry.YesAnswer.Lines.size());
+  EXPECT_EQ(1u, inquiry.OtherAnswer.Lines.size());
+}
+
+TEST(Inquiry, YesAnswerOpensWithTheFramedWarningAndEndsWithTheJoke) {
+  const BoxText& yes = Inquiry().YesAnswer;
+  ASSERT_EQ(7u, yes.Lines.size());
+  EXPECT_EQ(U"\uFF0D\uFF0D\uFF0D\u3000\u8B66\u544A\u3000\uFF0D\uFF0D\uFF0D", Points(yes.Lines[0]));
+  const std::u32string fifth = Points(yes.Lines[4]);
+  ASSERT_GE(fifth.size(), 2u);
+  EXPECT_EQ(U"\u3002\u0020", fifth.substr(fifth.size() - 2));
+  const std::u32string last = Points(yes.Lines[6]);
+  EXPECT_NE(std::u32string::npos, last.find(U"(^_\u0020^),,,,,)\u3000\u5197\u8AC7\u3067\u3059\u3002"));
+  EXPECT_EQ(U'(', last.front());
+}
+
+}  // namespace
+}  // namespace widmark
