@@ -22,7 +22,8 @@ std::string NumberText(double value) {
   // the decimal exponent after that rounding.
   char buffer[32];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
+  *result.ptr = '\0';  // atoi below reads the exponent up to here, not into old stack bytes
   const std::string_view scientific(buffer, result.ptr);
   const bool negative = scientific[0] == '-';
   const std::size_t mark = scientific.find('e');

@@ -1,0 +1,241 @@
+#include "worksheet.h"
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+
+#include "calculation.h"
+#include "number_text.h"
+#include "report.h"
+#include "verdict.h"
+
+namespace widmark {
+namespace {
+
+constexpr std::string_view kBreathUnit = "mg/L";
+
+// An operand inside a written formula: negative ones in brackets, so that
+// "0.5 − (-0.2)" cannot be misread.
+std::string Operand(double value) {
+  const std::string text = NumberText(value);
+  return value < 0 ? "(" + text + ")" : text;
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) joined += part;
+  return joined;
+}
+
+// The notices and fault messages open with a blank that suits a message box,
+// not a line of the worksheet.
+std::string WithoutLeadingBlank(std::string text) {
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+struct InputRow {
+  WorksheetItem item;
+  std::size_t text_box;  // index into InputTexts: Text1 is 0
+  double CalculationInputs::*field;
+  std::string_view name;
+  std::string_view unit;
+};
+
+constexpr std::array<InputRow, InputCount> kInputRows = {{
+    {WorksheetItem::SakeVolume, 0, &CalculationInputs::SakeVolume, "日本酒の量", "CC"},
+    {WorksheetItem::SakeStrength, 9, &CalculationInputs::SakeStrength, "日本酒の度数", "度"},
+    {WorksheetItem::BeerVolume, 1, &CalculationInputs::BeerVolume, "ビールの量", "CC"},
+    {WorksheetItem::BeerStrength, 10, &CalculationInputs::BeerStrength, "ビールの度数", "度"},
+    {WorksheetItem::OtherVolume, 8, &CalculationInputs::OtherVolume, "ワインその他の量", "CC"},
+    {WorksheetItem::OtherStrength, 11, &CalculationInputs::OtherStrength, "ワインその他の度数", "度"},
+    {WorksheetItem::BodyWeight, 2, &CalculationInputs::BodyWeight, "体重", "kg"},
+    {WorksheetItem::ElapsedHours, 3, &CalculationInputs::ElapsedHours, "飲酒開始後の経過時間", "時間"},
+    {WorksheetItem::ElapsedMinutes, 7, &CalculationInputs::ElapsedMinutes, "経過時間の分", "分"},
+    {WorksheetItem::SpecificGravity, 4, &CalculationInputs::SpecificGravity, "エタノールの比重", ""},
+    {WorksheetItem::DistributionFactor, 5, &CalculationInputs::DistributionFactor, "アルコール体内分布係数", ""},
+    {WorksheetItem::EliminationRate, 6, &CalculationInputs::EliminationRate, "体内アルコール減少率", "g/kg/時間"},
+    {WorksheetItem::BreathDivisor, 12, &CalculationInputs::BreathDivisor, "血中量の呼気量への換算率", ""},
+}};
+
+WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& inputs) {
+  WorksheetSection section{"入力値（入力された文字と読み取った数値）", {}};
+  for (const InputRow& row : kInputRows)
+    section.Rows.push_back({row.item, std::string(row.name),
+                            Joined({"「", texts[row.text_box], "」"}),
+                            NumberText(inputs.*row.field), std::string(row.unit)});
+  return section;
+}
+
+WorksheetRow VerdictRow(WorksheetItem item, std::string_view name, double breath) {
+  const std::string b = Operand(breath);
+  const std::string limit = NumberText(LegalLimit);
+  switch (Classify(breath)) {
+    case Verdict::Zero:
+      return {item, std::string(name), Joined({b, " < 0"}), "0未満：アルコール保有量は0", ""};
+    case Verdict::NotApplicable:
+      return {item, std::string(name), Joined({"0 ≦ ", b, " ≦ ", limit}),
+              Joined({limit, "以下：可罰的酒気帯び運転に該当しない"}), ""};
+    case Verdict::Guilty:
+      break;
+  }
+  return {item, std::string(name), Joined({b, " > ", limit}),
+          Joined({limit, "を超える：可罰的酒気帯び運転に該当"}), ""};
+}
+
+std::string_view RefusalReason(OutcomeKind kind) {
+  switch (kind) {
+    case OutcomeKind::NoDrink:
+      return "日本酒、ビール、ワインその他の量がどれも0です。";
+    case OutcomeKind::NoTime:
+      return "経過時間の時間と分がどちらも0です。";
+    default:
+      break;
+  }
+  return "体重が0です。";
+}
+
+WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutcome& outcome) {
+  WorksheetSection section{"計算の過程", {}};
+  const std::string prompt = WithoutLeadingBlank(MakeReport(outcome).Message.Prompt);
+  switch (outcome.Kind) {
+    case OutcomeKind::NoDrink:
+    case OutcomeKind::NoTime:
+    case OutcomeKind::NoWeight:
+      section.Rows.push_back({WorksheetItem::Refused, "計算しません（入力の不足）",
+                              Joined({RefusalReason(outcome.Kind), prompt}), "", ""});
+      return section;
+    case OutcomeKind::Fault:
+      section.Rows.push_back({WorksheetItem::Fault, "計算できません（計算エラー）", prompt, "", ""});
+      return section;
+    case OutcomeKind::Computed:
+      break;
+  }
+
+  const CalculationSteps& s = outcome.Steps;
+  const std::string time_working =
+      in.ElapsedMinutes == 0
+          ? Joined({Operand(in.ElapsedHours), "（分は0）"})
+          : Joined({Operand(in.ElapsedMinutes), " ÷ 60 を小数点以下10桁に丸め + ",
+                    Operand(in.ElapsedHours)});
+  section.Rows = {
+      {WorksheetItem::EthanolVolume, "エタノール量",
+       Joined({Operand(in.BeerVolume), " × ", Operand(in.BeerStrength), " ÷ 100 + ",
+               Operand(in.SakeVolume), " × ", Operand(in.SakeStrength), " ÷ 100 + ",
+               Operand(in.OtherStrength), " × ", Operand(in.OtherVolume), " ÷ 100"}),
+       NumberText(s.EthanolVolume), "CC"},
+      {WorksheetItem::EthanolMass, "エタノールの質量",
+       Joined({Operand(s.EthanolVolume), " × ", Operand(in.SpecificGravity)}),
+       NumberText(s.EthanolMass), "g"},
+      {WorksheetItem::BodyWater, "体内水分量（分布係数 × 体重）",
+       Joined({Operand(in.DistributionFactor), " × ", Operand(in.BodyWeight)}),
+       NumberText(s.BodyWater), "kg"},
+      {WorksheetItem::ElapsedTime, "経過時間 T", time_working, NumberText(s.ElapsedTime), "時間"},
+      {WorksheetItem::StartConcentration, "飲酒直後の濃度 C",
+       Joined({Operand(s.EthanolMass), " ÷ ", Operand(s.BodyWater),
+               " を小数点以下10桁に丸め"}),
+       NumberText(s.StartConcentration), "g/kg"},
+      {WorksheetItem::Eliminated, "消失量（減少率 × T）",
+       Joined({Operand(in.EliminationRate), " × ", Operand(s.ElapsedTime)}),
+       NumberText(s.Eliminated), "g/kg"},
+      {WorksheetItem::BloodAlcohol, "血中アルコール濃度",
+       Joined({"(", Operand(s.StartConcentration), " − ", Operand(s.Eliminated), ") × 1000"}),
+       NumberText(s.BloodAlcohol), "mg/L"},
+      {WorksheetItem::Breath, "呼気中アルコール濃度",
+       Joined({Operand(s.BloodAlcohol), " ÷ ", Operand(in.BreathDivisor)}),
+       NumberText(outcome.Breath), std::string(kBreathUnit)},
+  };
+  section.Rows.push_back(VerdictRow(WorksheetItem::Verdict, "判定", outcome.Breath));
+  return section;
+}
+
+struct Corner {
+  double distribution_factor;
+  double elimination_rate;
+  double breath_divisor;
+  double breath;
+};
+
+std::string CornerWorking(const Corner& corner) {
+  return Joined({"分布係数 ", NumberText(corner.distribution_factor), "、減少率 ",
+                 NumberText(corner.elimination_rate), "、換算率 ",
+                 NumberText(corner.breath_divisor)});
+}
+
+// The breath value is monotonic in each of the three factors, so its least
+// and greatest over the ranges lie among their eight combinations of ends;
+// which combination gives which depends on the signs of the other inputs.
+WorksheetSection RangeSection(const CalculationInputs& in) {
+  WorksheetSection section{
+      Joined({"既定値の範囲の両端での値（分布係数 ", NumberText(DistributionFactorLow), "～",
+              NumberText(DistributionFactorHigh), "、減少率 ", NumberText(EliminationRateLow), "～",
+              NumberText(EliminationRateHigh), "、換算率 ", NumberText(BreathDivisorLow), "～",
+              NumberText(BreathDivisorHigh), "、ほかの入力値はそのまま）"}),
+      {}};
+  std::optional<Corner> least, most;
+  for (double r : {DistributionFactorLow, DistributionFactorHigh}) {
+    for (double k : {EliminationRateLow, EliminationRateHigh}) {
+      for (double d : {BreathDivisorLow, BreathDivisorHigh}) {
+        CalculationInputs corner_inputs = in;
+        corner_inputs.DistributionFactor = r;
+        corner_inputs.EliminationRate = k;
+        corner_inputs.BreathDivisor = d;
+        const CalculationOutcome outcome = Calculate(corner_inputs);
+        if (outcome.Kind != OutcomeKind::Computed) {
+          section.Rows = {{WorksheetItem::Fault, "計算できません（計算エラー）",
+                           Joined({CornerWorking({r, k, d, 0}), "：",
+                                   WithoutLeadingBlank(MakeReport(outcome).Message.Prompt)}),
+                           "", ""}};
+          return section;
+        }
+        const Corner corner{r, k, d, outcome.Breath};
+        if (!least || corner.breath > least->breath) least = corner;
+        if (!most || corner.breath < most->breath) most = corner;
+      }
+    }
+  }
+  section.Rows = {
+      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", CornerWorking(*least),
+       NumberText(least->breath), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least->breath),
+      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", CornerWorking(*most),
+       NumberText(most->breath), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most->breath),
+  };
+  return section;
+}
+
+std::string DateTimeText(const PrintTime& t) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d:%02d", t.Year, t.Month, t.Day, t.Hour,
+                t.Minute, t.Second);
+  return text;
+}
+
+}  // namespace
+
+const WorksheetRow* Worksheet::Find(WorksheetItem item) const {
+  for (const WorksheetSection& section : Sections)
+    for (const WorksheetRow& row : section.Rows)
+      if (row.Item == item) return &row;
+  return nullptr;
+}
+
+Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,
+                        std::string_view version) {
+  const CalculationInputs inputs = ReadCalculationInputs(texts);
+  const CalculationOutcome outcome = Calculate(inputs);
+
+  Worksheet sheet{"ウィドマーク法による呼気中アルコール濃度の計算書", {}};
+  sheet.Sections.push_back(InputSection(texts, inputs));
+  sheet.Sections.push_back(StepSection(inputs, outcome));
+  if (outcome.Kind == OutcomeKind::Computed) sheet.Sections.push_back(RangeSection(inputs));
+  sheet.Sections.push_back(
+      {"この計算書",
+       {{WorksheetItem::Version, "プログラムの版", "", std::string(version), ""},
+        {WorksheetItem::PrintedAt, "印刷日時", "", DateTimeText(printed_at), ""}}});
+  return sheet;
+}
+
+}  // namespace widmark

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation_inputs.h"
+
+namespace widmark {
+
+// The local date and time of a print, as the caller's clock gives it.
+struct PrintTime {
+  int Year = 0;
+  int Month = 0;  // 1 to 12
+  int Day = 0;
+  int Hour = 0;  // 0 to 23
+  int Minute = 0;
+  int Second = 0;
+};
+
+// What a row of the worksheet stands for.
+enum class WorksheetItem {
+  // The inputs, in the window's reading order.
+  SakeVolume,
+  SakeStrength,
+  BeerVolume,
+  BeerStrength,
+  OtherVolume,
+  OtherStrength,
+  BodyWeight,
+  ElapsedHours,
+  ElapsedMinutes,
+  SpecificGravity,
+  DistributionFactor,
+  EliminationRate,
+  BreathDivisor,
+  // The steps of the computation, in the order they are formed, and the verdict.
+  EthanolVolume,
+  EthanolMass,
+  BodyWater,
+  ElapsedTime,
+  StartConcentration,
+  Eliminated,
+  BloodAlcohol,
+  Breath,
+  Verdict,
+  // In place of the steps, when the computation gave no value.
+  Refused,
+  Fault,
+  // The breath value at the ends of the ranges the program's texts name.
+  LeastFavourable,
+  LeastFavourableVerdict,
+  MostFavourable,
+  MostFavourableVerdict,
+  // Where the worksheet comes from.
+  Version,
+  PrintedAt,
+};
+
+// One line of the worksheet. Texts are UTF-8 and Japanese.
+struct WorksheetRow {
+  WorksheetItem Item;
+  std::string Name;     // what the row is
+  std::string Working;  // the typed text, or how the value is formed from the figures above; may be empty
+  std::string Value;    // a number written by NumberText, or a word; may be empty
+  std::string Unit;     // may be empty
+
+  friend bool operator==(const WorksheetRow&, const WorksheetRow&) = default;
+};
+
+struct WorksheetSection {
+  std::string Heading;
+  std::vector<WorksheetRow> Rows;
+
+  friend bool operator==(const WorksheetSection&, const WorksheetSection&) = default;
+};
+
+struct Worksheet {
+  std::string Title;
+  std::vector<WorksheetSection> Sections;
+
+  // The first row for `item`, or nullptr when the worksheet has none.
+  const WorksheetRow* Find(WorksheetItem item) const;
+
+  friend bool operator==(const Worksheet&, const Worksheet&) = default;
+};
+
+// The ranges named in the explanation of the default values. Their ends give
+// the breath value least and most favourable to the person examined.
+inline constexpr double DistributionFactorLow = 0.6;
+inline constexpr double DistributionFactorHigh = 0.96;
+inline constexpr double EliminationRateLow = 0.11;
+inline constexpr double EliminationRateHigh = 0.19;
+inline constexpr double BreathDivisorLow = 1900;
+inline constexpr double BreathDivisorHigh = 2300;
+
+// The worksheet of the calculation that the texts of Text1 to Text13 give, for
+// a reader who checks it by hand. Every number in it is written by NumberText,
+// and every computed one comes from Calculate.
+//
+// Sections, in order:
+//   入力値: each input, its typed text as Working and the number ReadNumber
+//     reads from it as Value ("70kg" -> Working 「70kg」, Value "70").
+//   計算の過程: the eight steps (ethanol volume, mass, body water, T, C,
+//     eliminated, blood, breath), each with the figures that form it, then
+//     the verdict. The initial texts give EthanolVolume "45", BodyWater "67.2",
+//     ElapsedTime "1", Breath "0.1710825893", a Guilty verdict.
+//     Refused inputs give one Refused row instead, quoting the calculation's
+//     notice ("飲酒量を入力してください"); an arithmetic fault gives one Fault
+//     row quoting its message. No steps, no verdict then.
+//   Only after a computed value, the range section: every combination of the
+//     ends of the three ranges goes through Calculate with the other inputs as
+//     read; the largest breath value is LeastFavourable, the smallest
+//     MostFavourable, each followed by its verdict. The initial texts give
+//     LeastFavourable at 0.6, 0.11, 1900 (Guilty) and MostFavourable at 0.96,
+//     0.19, 2300 (NotApplicable). If a combination faults, one Fault row
+//     stands there instead.
+//   この計算書: Version (as given) and PrintedAt ("2026年1月2日 03:04:05").
+// It never fails: texts that are no numbers read as 0 like everywhere else.
+Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,
+                        std::string_view version);
+
+}  // namespace widmark

@@ -1,0 +1,178 @@
+#include "ui/commands/window_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/text_compare.h"
+#include "ui/commands/calculate_command.h"
+#include "ui/support/recording_window_services.h"
+
+namespace widmark {
+namespace {
+
+using testing::RecordingWindowServices;
+using Kind = RecordingWindowServices::Kind;
+
+struct Write {
+  Kind kind;
+  const char* control;
+  const char* text;
+};
+
+// Text6 and Text7 get 0.78 and 0.15, not the 0.96 and 0.19 of a fresh window;
+// Text9 is written after the three strengths.
+const std::vector<Write> kClearWrites = {
+    {Kind::SetText, "Text1", "0"},       {Kind::SetText, "Text2", "0"},
+    {Kind::SetText, "Text3", "0"},       {Kind::SetText, "Text4", "0"},
+    {Kind::SetText, "Text5", "0.7947"},  {Kind::SetText, "Text6", "0.78"},
+    {Kind::SetText, "Text7", "0.15"},    {Kind::SetText, "Text8", "0"},
+    {Kind::SetText, "Text10", "15"},     {Kind::SetText, "Text11", "5"},
+    {Kind::SetText, "Text12", "0"},      {Kind::SetText, "Text9", "0"},
+    {Kind::SetCaption, "Label24", "0"},
+};
+
+TEST(ClearCommand, WritesTheThirteenControlsInOrderAndNothingElse) {
+  RecordingWindowServices window;
+  window.captions["Label24"] = "0.1710825893";
+  ClearCommand(window);
+
+  ASSERT_EQ(window.events.size(), kClearWrites.size());
+  for (std::size_t i = 0; i < kClearWrites.size(); ++i) {
+    SCOPED_TRACE("write " + std::to_string(i + 1));
+    EXPECT_EQ(window.events[i].kind, kClearWrites[i].kind);
+    EXPECT_EQ(window.events[i].control, kClearWrites[i].control);
+    EXPECT_SAME_TEXT(kClearWrites[i].text, window.events[i].text);
+  }
+  EXPECT_TRUE(window.Messages().empty());
+  EXPECT_EQ(window.captions["Label24"], "0");
+}
+
+TEST(ClearCommand, KeepsTheDivisorTheUserTyped) {
+  RecordingWindowServices window;
+  window.texts["Text13"] = "2150";
+  ClearCommand(window);
+
+  EXPECT_EQ(window.texts["Text13"], "2150");
+  for (const auto& event : window.events) EXPECT_NE(event.control, "Text13");
+  EXPECT_EQ(window.texts["Text6"], "0.78");
+  EXPECT_EQ(window.texts["Text7"], "0.15");
+}
+
+TEST(ClearCommand, ThenCalculateAsksForTheAmountDrunk) {
+  RecordingWindowServices window;
+  ClearCommand(window);
+  window.events.clear();
+  CalculateCommand(window);
+
+  const auto shown = window.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_SAME_TEXT("注意", shown[0].Title);
+  EXPECT_SAME_TEXT(" 飲酒量を入力してください", shown[0].Prompt);
+  EXPECT_EQ(shown[0].Buttons, ButtonSet::OkOnly);
+  EXPECT_EQ(window.captions["Label24"], "0");
+}
+
+std::string ResultName(PrintResult result) {
+  switch (result) {
+    case PrintResult::Printed:
+      return "Printed";
+    case PrintResult::Cancelled:
+      return "Cancelled";
+    case PrintResult::Failed:
+      break;
+  }
+  return "Failed";
+}
+
+class PrintCommandWith : public ::testing::TestWithParam<PrintResult> {};
+
+TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
+  RecordingWindowServices window;
+  window.print_result = GetParam();
+  bool visible_while_printing = true;
+  window.on_print = [&] { visible_while_printing = window.visible["Command3"]; };
+  PrintCommand(window);
+
+  EXPECT_FALSE(visible_while_printing);
+  EXPECT_TRUE(window.visible["Command3"]);
+  ASSERT_GE(window.events.size(), 3u);
+  EXPECT_EQ(window.events[0].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[0].control, "Command3");
+  EXPECT_FALSE(window.events[0].visible);
+  EXPECT_EQ(window.events[1].kind, Kind::PrintWindow);
+  EXPECT_EQ(window.events[2].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[2].control, "Command3");
+  EXPECT_TRUE(window.events[2].visible);
+  EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
+  EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandWith,
+                         ::testing::Values(PrintResult::Printed, PrintResult::Cancelled,
+                                           PrintResult::Failed),
+                         [](const auto& info) { return ResultName(info.param); });
+
+struct PrintOutcome {
+  PrintResult result;
+  bool tells_the_user;
+};
+
+class PrintCommandTells : public ::testing::TestWithParam<PrintOutcome> {};
+
+TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
+  RecordingWindowServices window;
+  window.print_result = GetParam().result;
+  bool visible_while_box_open = false;
+  window.on_show = [&](const MessageRequest&) { visible_while_box_open = window.visible["Command3"]; };
+  PrintCommand(window);
+
+  const auto shown = window.Messages();
+  if (!GetParam().tells_the_user) {
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window.events.size(), 3u);
+    return;
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_SAME_TEXT("印刷", shown[0].Title);
+  EXPECT_SAME_TEXT(" 印刷できませんでした。プリンターを確かめてください。", shown[0].Prompt);
+  EXPECT_EQ(shown[0].Buttons, ButtonSet::OkOnly);
+  EXPECT_TRUE(visible_while_box_open);
+  EXPECT_EQ(window.events.back().kind, Kind::ShowMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandTells,
+                         ::testing::Values(PrintOutcome{PrintResult::Printed, false},
+                                           PrintOutcome{PrintResult::Cancelled, false},
+                                           PrintOutcome{PrintResult::Failed, true}),
+                         [](const auto& info) { return ResultName(info.param.result); });
+
+TEST(PrintCommand, ShowsItsButtonAgainWhenThePrintThrows) {
+  RecordingWindowServices window;
+  window.on_print = [] { throw std::runtime_error("printer gone"); };
+  EXPECT_THROW(PrintCommand(window), std::runtime_error);
+  EXPECT_TRUE(window.visible["Command3"]);
+  EXPECT_TRUE(window.Messages().empty());
+}
+
+TEST(PrintCommand, ChangesNoTextOrCaption) {
+  RecordingWindowServices window;
+  const auto texts_before = window.texts;
+  const auto captions_before = window.captions;
+  PrintCommand(window);
+  EXPECT_EQ(window.texts, texts_before);
+  EXPECT_EQ(window.captions, captions_before);
+  EXPECT_TRUE(window.EventsOf(Kind::GetText).empty());
+}
+
+TEST(CloseCommand, ClosesTheWindowAndAsksNothing) {
+  RecordingWindowServices window;
+  CloseCommand(window);
+  ASSERT_EQ(window.events.size(), 1u);
+  EXPECT_EQ(window.events[0].kind, Kind::CloseWindow);
+}
+
+}  // namespace
+}  // namespace widmark

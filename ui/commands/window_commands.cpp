@@ -1,0 +1,76 @@
+#include "window_commands.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "control_names.h"
+#include "core/number_text.h"
+
+namespace widmark {
+namespace {
+
+constexpr std::string_view kPrintButton = "Command3";
+
+// Each clear step writes a number through NumberText: integers stay integers,
+// the three factors are doubles.
+struct ClearStep {
+  std::string_view control;
+  std::variant<std::int64_t, double> value;
+};
+
+// The order is part of the behaviour: Text9 comes after the strengths.
+constexpr std::array<ClearStep, 12> kClearedTextBoxes = {{
+    {"Text1", std::int64_t{0}},
+    {"Text2", std::int64_t{0}},
+    {"Text3", std::int64_t{0}},
+    {"Text4", std::int64_t{0}},
+    {"Text5", 0.7947},
+    {"Text6", 0.78},
+    {"Text7", 0.15},
+    {"Text8", std::int64_t{0}},
+    {"Text10", std::int64_t{15}},
+    {"Text11", std::int64_t{5}},
+    {"Text12", std::int64_t{0}},
+    {"Text9", std::int64_t{0}},
+}};
+
+// Shows the print button again when the print returns, also by an exception.
+class PrintButtonHidden {
+ public:
+  explicit PrintButtonHidden(WindowServices& window) : window_(window) {
+    window_.SetVisible(kPrintButton, false);
+  }
+  ~PrintButtonHidden() { window_.SetVisible(kPrintButton, true); }
+  PrintButtonHidden(const PrintButtonHidden&) = delete;
+  PrintButtonHidden& operator=(const PrintButtonHidden&) = delete;
+
+ private:
+  WindowServices& window_;
+};
+
+MessageRequest PrintFailedMessage() {
+  return {"印刷", " 印刷できませんでした。プリンターを確かめてください。", ButtonSet::OkOnly};
+}
+
+}  // namespace
+
+void ClearCommand(WindowServices& window) {
+  for (const ClearStep& step : kClearedTextBoxes)
+    window.SetText(step.control, std::visit([](auto value) { return NumberText(value); }, step.value));
+  window.SetCaption(kResultLabel, NumberText(std::int64_t{0}));
+}
+
+void PrintCommand(WindowServices& window) {
+  PrintResult result = PrintResult::Failed;
+  {
+    const PrintButtonHidden hidden(window);
+    result = window.PrintWindow();
+  }
+  if (result == PrintResult::Failed) window.ShowMessage(PrintFailedMessage());
+}
+
+void CloseCommand(WindowServices& window) { window.CloseWindow(); }
+
+}  // namespace widmark

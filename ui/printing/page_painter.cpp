@@ -1,0 +1,254 @@
+#include "page_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <QTextOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace widmark {
+namespace {
+
+// Beyond this, a sharper image only makes the file bigger.
+constexpr int kMostPixelRatio = 4;
+constexpr double kLargestBodyPoints = 9;
+constexpr double kSmallestBodyPoints = 6;
+// The part of the page the worksheet may take before its type shrinks.
+constexpr double kWorksheetShare = 0.5;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QFont SheetFont(double points, bool bold) {
+  QFont font;
+  // The window's own face first; where it is missing, the proportional IPA
+  // Gothic that the install script brings, which has every glyph used here.
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+struct Fonts {
+  QFont title;
+  QFont heading;
+  QFont body;
+};
+
+Fonts FontsAt(double body_points) {
+  return {SheetFont(body_points * 1.3, true), SheetFont(body_points, true),
+          SheetFont(body_points, false)};
+}
+
+// Lays the worksheet out at `width` and returns its height; draws it with its
+// top-left corner at `origin` when `draw` is set. Measuring and drawing go
+// through the same code so that they cannot disagree.
+class WorksheetLayout {
+ public:
+  WorksheetLayout(QPainter& painter, const Worksheet& sheet, const Fonts& fonts)
+      : painter_(painter), sheet_(sheet), fonts_(fonts) {
+    wrap_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
+  double Run(double width, QPointF origin, bool draw) {
+    painter_.save();
+    const double line = QFontMetricsF(fonts_.body, painter_.device()).lineSpacing();
+    double y = origin.y();
+    y += Block(fonts_.title, Q(sheet_.Title), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
+    for (const WorksheetSection& section : sheet_.Sections) {
+      y += line * 0.6;
+      y += Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
+      if (draw) {
+        painter_.setPen(QPen(Qt::black, Points(0.5)));
+        painter_.drawLine(QPointF(origin.x(), y + Points(1)), QPointF(origin.x() + width, y + Points(1)));
+      }
+      y += Points(2.5);
+      y += Section(section, origin.x(), y, width, draw);
+    }
+    painter_.restore();
+    return y - origin.y();
+  }
+
+ private:
+  struct Columns {
+    double name, working, value, unit;
+  };
+
+  double Points(double points) const { return points * painter_.device()->logicalDpiY() / 72.0; }
+
+  double Advance(const QFont& font, const std::string& text) const {
+    return QFontMetricsF(font, painter_.device()).horizontalAdvance(Q(text));
+  }
+
+  // Height of `text` wrapped into `rect`'s width; drawn there when `draw`.
+  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align, bool draw) {
+    if (text.isEmpty()) return 0;
+    painter_.setFont(font);
+    QTextOption option = wrap_;
+    option.setAlignment(align);
+    const QRectF needed = painter_.boundingRect(QRectF(rect.x(), rect.y(), rect.width(), 1e9), text, option);
+    if (draw) {
+      painter_.setPen(Qt::black);
+      painter_.drawText(QRectF(rect.x(), rect.y(), rect.width(), needed.height()), text, option);
+    }
+    return needed.height();
+  }
+
+  // Figures line up in their own column; words (a verdict, a date) run on
+  // to the end of the row instead, so they do not widen that column.
+  static bool IsFigure(const std::string& value) {
+    return std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  }
+
+  // A refusal or a fault has no value: its message runs over the columns.
+  static bool IsMessage(const WorksheetRow& row) { return row.Value.empty() && row.Unit.empty(); }
+
+  double Pad() const { return Points(6); }
+
+  // The widest text of each column in a section, padding included.
+  Columns NaturalColumns(const WorksheetSection& section) const {
+    Columns widest{0, 0, 0, 0};
+    for (const WorksheetRow& row : section.Rows) {
+      widest.name = std::max(widest.name, Advance(fonts_.body, row.Name) + Pad());
+      if (IsMessage(row)) continue;
+      if (!row.Working.empty()) widest.working = std::max(widest.working, Advance(fonts_.body, row.Working) + Pad());
+      if (IsFigure(row.Value)) widest.value = std::max(widest.value, Advance(fonts_.body, row.Value) + Pad());
+      if (!row.Unit.empty()) widest.unit = std::max(widest.unit, Advance(fonts_.body, row.Unit) + Pad());
+    }
+    return widest;
+  }
+
+  // The columns within `cell`: each as wide as its widest text, the working
+  // shrinking (and wrapping) first when they do not all fit.
+  Columns ColumnsFor(const WorksheetSection& section, double cell) const {
+    Columns c = NaturalColumns(section);
+    c.name = std::min(c.name, cell * 0.45);
+    c.value = std::min(c.value, cell * 0.3);
+    c.unit = std::min(c.unit, cell * 0.2);
+    c.working = std::max(std::min(c.working, cell - c.name - c.value - c.unit), cell * 0.2);
+    return c;
+  }
+
+  // Where a word value starts: beside the figures if the rest of the cell
+  // holds it, else right after its own working.
+  double WordLeft(const WorksheetRow& row, const Columns& c, double x, double cell) const {
+    const double beside = x + c.name + c.working;
+    if (x + cell - beside >= Advance(fonts_.body, row.Value)) return beside;
+    return x + c.name + std::min(c.working, row.Working.empty() ? 0 : Advance(fonts_.body, row.Working) + Pad());
+  }
+
+  bool FitsIn(const WorksheetSection& section, double cell) const {
+    const Columns c = NaturalColumns(section);
+    if (c.name + c.working + c.value + c.unit > cell) return false;
+    for (const WorksheetRow& row : section.Rows) {
+      const double text = Advance(fonts_.body, IsMessage(row) ? row.Working : row.Value);
+      const double left = IsMessage(row) ? c.name : WordLeft(row, c, 0, cell);
+      if ((IsMessage(row) || !IsFigure(row.Value)) && left + text > cell) return false;
+    }
+    return true;
+  }
+
+  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell, bool draw) {
+    const double working = IsMessage(row) ? cell - c.name : c.working;
+    double height = Block(fonts_.body, Q(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft, draw);
+    height = std::max(height, Block(fonts_.body, Q(row.Working), {x + c.name, y, working - Pad(), 0},
+                                    Qt::AlignLeft, draw));
+    if (IsMessage(row)) return height;
+
+    const double value_left = x + c.name + c.working;
+    const bool in_column = IsFigure(row.Value) && Advance(fonts_.body, row.Value) <= c.value - Pad();
+    if (in_column) {
+      height = std::max(height, Block(fonts_.body, Q(row.Value), {value_left, y, c.value - Pad(), 0},
+                                      Qt::AlignRight, draw));
+    } else {
+      const double left = WordLeft(row, c, x, cell);
+      const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
+      height = std::max(height, Block(fonts_.body, Q(row.Value), {left, y, right - left, 0},
+                                      IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft, draw));
+    }
+    const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
+    height = std::max(height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft, draw));
+    return height;
+  }
+
+  // A section of short rows goes into two columns, read downwards first.
+  double Section(const WorksheetSection& section, double x, double y, double width, bool draw) {
+    const double gutter = Points(14);
+    const double half = (width - gutter) / 2;
+    const bool two = section.Rows.size() > 1 && FitsIn(section, half);
+    const double cell = two ? half : width;
+    const Columns columns = ColumnsFor(section, cell);
+    const std::size_t per_column = two ? (section.Rows.size() + 1) / 2 : section.Rows.size();
+
+    double tallest = 0;
+    for (std::size_t first = 0, column = 0; first < section.Rows.size(); first += per_column, ++column) {
+      double height = 0;
+      const double left = x + static_cast<double>(column) * (half + gutter);
+      for (std::size_t i = first; i < std::min(first + per_column, section.Rows.size()); ++i)
+        height += Row(section.Rows[i], columns, left, y + height, cell, draw) + Points(1);
+      tallest = std::max(tallest, height);
+    }
+    return tallest;
+  }
+
+  QPainter& painter_;
+  const Worksheet& sheet_;
+  const Fonts& fonts_;
+  QTextOption wrap_;
+};
+
+}  // namespace
+
+QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
+  pixel_ratio = std::clamp(pixel_ratio, 1, kMostPixelRatio);
+  QImage image(window.size() * pixel_ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixel_ratio);
+  image.fill(Qt::white);
+  // render() paints the widget itself, not the screen: no dialog over it, no
+  // frame, and no child that is hidden.
+  window.render(&image);
+  return image;
+}
+
+void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet) {
+  // The largest type whose worksheet leaves the window its share of the page.
+  double body_points = kLargestBodyPoints;
+  Fonts fonts = FontsAt(body_points);
+  double sheet_height = WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
+  while (sheet_height > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
+    body_points -= 0.5;
+    fonts = FontsAt(body_points);
+    sheet_height = WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
+  }
+
+  const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
+  const QSizeF room(area.width(), std::max(0.0, area.height() - sheet_height - gap));
+  QSizeF shown = QSizeF(window.size()).scaled(room, Qt::KeepAspectRatio);
+  double sheet_top = area.top();
+  if (shown.width() >= 1 && shown.height() >= 1) {
+    const QRectF target(area.left() + (area.width() - shown.width()) / 2, area.top(), shown.width(),
+                        shown.height());
+    const int ratio = static_cast<int>(std::ceil(target.width() / std::max(1, window.width())));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Qt would otherwise put the image into a PDF as JPEG, blurring its text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(target, RenderWindowImage(window, ratio));
+    painter.setPen(QPen(Qt::black, painter.device()->logicalDpiY() * 0.5 / 72.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(target);
+    painter.restore();
+    sheet_top = target.bottom() + gap;
+  }
+  WorksheetLayout(painter, worksheet, fonts).Run(area.width(), {area.left(), sheet_top}, true);
+}
+
+}  // namespace widmark
