@@ -26,7 +26,12 @@ std::string NumberText(double value) {
   const std::string_view scientific(buffer, result.ptr);
   const bool negative = scientific[0] == '-';
   const std::size_t mark = scientific.find('e');
-  const int exponent = std::atoi(scientific.data() + mark + 1);
+  // to_chars writes no terminating NUL, so the exponent is read within what
+  // it wrote: "+15" or "-05".
+  const char* exponent_begin = scientific.data() + mark + 1;
+  if (*exponent_begin == '+') ++exponent_begin;
+  int exponent = 0;
+  std::from_chars(exponent_begin, result.ptr, exponent);
 
   std::string digits;
   digits += scientific[negative ? 1 : 0];

@@ -86,6 +86,17 @@ TEST(NumberTextOfDoubles, AtMostFifteenSignificantDigitsInPlainOrExponentForm) {
   }
 }
 
+// A text must not depend on what was written before it, such as the longest
+// exponent form, whose digits would be left behind in any shared or reused
+// buffer.
+TEST(NumberTextOfDoubles, TheTextDoesNotDependOnEarlierTexts) {
+  for (const TextCase& c : DoubleCases()) {
+    SCOPED_TRACE(::testing::Message() << "value " << std::hexfloat << c.value);
+    EXPECT_EQ(NumberText(-1.23456789012345e-300), "-1.23456789012345E-300");
+    EXPECT_EQ(NumberText(c.value), c.text);
+  }
+}
+
 TEST(NumberTextOfDoubles, WritesWhatReadNumberRead) {
   for (const std::string_view text : {"0.96", "0", "0.7947", "2000", "-5", "1.5E+16", "1E-05"}) {
     SCOPED_TRACE(text);
