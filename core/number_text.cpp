@@ -13,6 +13,12 @@ std::string NumberText(std::int64_t value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string NumberText(std::uint64_t value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string NumberText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

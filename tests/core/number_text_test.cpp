@@ -23,6 +23,13 @@ TEST(NumberTextOfIntegers, PlainDigitsWithAMinusWhenNegative) {
   EXPECT_EQ(NumberText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(NumberTextOfIntegers, UnsignedValuesAboveTheSignedRangeStayPositive) {
+  EXPECT_EQ(NumberText(std::uint64_t{9223372036854775808u}), "9223372036854775808");
+  EXPECT_EQ(NumberText(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+  EXPECT_EQ(NumberText(std::numeric_limits<unsigned long long>::max()), "18446744073709551615");
+  EXPECT_EQ(NumberText(std::size_t{0}), "0");
+}
+
 struct TextCase {
   double value;
   std::string_view text;
