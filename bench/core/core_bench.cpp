@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,34 +80,45 @@ void CalculationChain(benchmark::State& state) {
 
 // Prints what the console reporter prints, then the ratio of ReadNumber to
 // std::from_chars, each taken at its fastest run so that a noisy repetition
-// does not decide it.
+// does not decide it (or at its median when only aggregates are reported).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
-      if (name == kFromCharsName) Keep(from_chars_, run);
-      if (name == kReadNumberName) Keep(read_number_, run);
+      if (run.error_occurred) continue;
+      Times* times = nullptr;
+      const std::string name = run.run_name.str();
+      if (name == kFromCharsName) times = &from_chars_;
+      if (name == kReadNumberName) times = &read_number_;
+      if (times == nullptr) continue;
+      if (run.run_type == Run::RT_Iteration)
+        times->fastest = std::min(times->fastest, run.GetAdjustedCPUTime());
+      else if (run.aggregate_name == "median")
+        times->median = run.GetAdjustedCPUTime();
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (from_chars_ == kNone || read_number_ == kNone) return;
+    const bool runs = from_chars_.fastest != kNone && read_number_.fastest != kNone;
+    const bool medians = from_chars_.median != kNone && read_number_.median != kNone;
+    if (!runs && !medians) return;
+    const double ratio = runs ? read_number_.fastest / from_chars_.fastest
+                              : read_number_.median / from_chars_.median;
     std::printf("\nReadNumber / std::from_chars on the same clean texts: %.2f (goal: at most 2)\n",
-                read_number_ / from_chars_);
+                ratio);
   }
 
  private:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
-  static void Keep(double& fastest, const Run& run) {
-    fastest = std::min(fastest, run.GetAdjustedCPUTime());
-  }
+  struct Times {
+    double fastest = kNone;
+    double median = kNone;
+  };
 
-  double from_chars_ = kNone;
-  double read_number_ = kNone;
+  Times from_chars_;
+  Times read_number_;
 };
 
 }  // namespace
