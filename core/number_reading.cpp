@@ -46,36 +46,91 @@ Unit NextUnit(std::string_view text, std::size_t at) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal exponent of the leading digit of a nonzero number written as
-// [-]digits[.digits][e[-]digits], saturated far beyond any double's range.
-// Tells an overflow from an underflow when from_chars reports neither value.
+// [-]digits[.digits][(e|E)[sign]digits], saturated far beyond any double's
+// range. Tells an overflow from an underflow when from_chars reports neither
+// value.
 std::int64_t LeadingDigitExponent(std::string_view number) {
   constexpr std::int64_t kFar = 1'000'000'000;
+  const std::size_t size = number.size();
   std::size_t i = number[0] == '-' ? 1 : 0;
-  while (i < number.size() && number[i] == '0') ++i;
+  while (i < size && number[i] == '0') ++i;
   std::int64_t integer_digits = 0;
-  for (; i < number.size() && IsDigit(number[i]); ++i)
+  for (; i < size && IsDigit(number[i]); ++i)
     if (integer_digits < kFar) ++integer_digits;
   std::int64_t leading = integer_digits - 1;
-  if (integer_digits == 0 && i < number.size() && number[i] == '.') {
-    for (++i; i < number.size() && number[i] == '0'; ++i)
+  if (integer_digits == 0 && i < size && number[i] == '.') {
+    for (++i; i < size && number[i] == '0'; ++i)
       if (leading > -kFar) --leading;
   }
-  while (i < number.size() && number[i] != 'e') ++i;
+  while (i < size && number[i] != 'e' && number[i] != 'E') ++i;
   std::int64_t exponent = 0;
-  if (i < number.size()) {
+  if (i < size) {
     ++i;
-    const bool negative = number[i] == '-';
-    if (negative) ++i;
-    for (; i < number.size(); ++i)
+    const bool negative = i < size && number[i] == '-';
+    if (i < size && (number[i] == '-' || number[i] == '+')) ++i;
+    for (; i < size; ++i)
       if (exponent < kFar) exponent = exponent * 10 + (number[i] - '0');
     if (negative) exponent = -exponent;
   }
   return leading + exponent;
 }
 
-}  // namespace
+// The double nearest to a complete number in the form above.
+double FromDecimal(std::string_view number) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    const bool negative = number[0] == '-';
+    const bool huge = LeadingDigitExponent(number) > 0;
+    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    if (negative) value = -value;
+  }
+  return value;
+}
 
-double ReadNumber(std::string_view text) {
+// The number at the start of a text scanned byte by byte as plain ASCII,
+// which is how nearly every typed number comes.
+struct AsciiScan {
+  std::size_t begin = 0;  // where from_chars starts: after a "+", which it refuses
+  std::size_t end = 0;    // one past the complete number
+  std::size_t stop = 0;   // the first byte that did not continue it
+  bool digit_seen = false;
+};
+
+AsciiScan ScanAscii(std::string_view text) {
+  AsciiScan scan;
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  if (i < size && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '+') scan.begin = 1;
+    ++i;
+  }
+  for (; i < size && IsDigit(text[i]); ++i) scan.digit_seen = true;
+  if (i < size && text[i] == '.')
+    for (++i; i < size && IsDigit(text[i]); ++i) scan.digit_seen = true;
+  scan.end = i;
+  if (scan.digit_seen && i < size && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < size && IsDigit(text[i])) {
+      while (i < size && IsDigit(text[i])) ++i;
+      scan.end = i;
+    }
+  }
+  scan.stop = i;
+  return scan;
+}
+
+// A blank may be followed by more of the number, and a byte of a multi-byte
+// character may be a full-width form of it: either sends the text to the
+// folding reader.
+bool MayContinue(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Reads any text: drops blanks and folds the full-width forms on the way.
+double ReadFolded(std::string_view text) {
   // The number read so far, in ASCII, without a "+" sign; its part that
   // already forms a complete number ends at `complete`.
   std::string number;
@@ -133,17 +188,18 @@ double ReadNumber(std::string_view text) {
   }
   if (!digit_seen) return 0.0;
   number.resize(complete);  // drop an exponent mark or sign with no digits after it
+  return FromDecimal(number);
+}
 
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    const bool negative = number[0] == '-';
-    const bool huge = LeadingDigitExponent(number) > 0;
-    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
-    if (negative) value = -value;
-  }
-  return value;
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  // Plain ASCII needs neither dropping nor folding: from_chars reads the
+  // number where it stands, without a copy.
+  const AsciiScan scan = ScanAscii(text);
+  if (scan.stop < text.size() && MayContinue(text[scan.stop])) return ReadFolded(text);
+  if (!scan.digit_seen) return 0.0;
+  return FromDecimal(text.substr(scan.begin, scan.end - scan.begin));
 }
 
 }  // namespace widmark

@@ -13,6 +13,12 @@ std::string NumberText(std::int64_t value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string NumberText(std::uint64_t value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string NumberText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
@@ -22,12 +28,16 @@ std::string NumberText(double value) {
   // the decimal exponent after that rounding.
   char buffer[32];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
-  *result.ptr = '\0';  // atoi below reads the exponent up to here, not into old stack bytes
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   const std::string_view scientific(buffer, result.ptr);
   const bool negative = scientific[0] == '-';
   const std::size_t mark = scientific.find('e');
-  const int exponent = std::atoi(scientific.data() + mark + 1);
+  // to_chars writes no terminating NUL, so the exponent is read within what
+  // it wrote: "+15" or "-05".
+  const char* exponent_begin = scientific.data() + mark + 1;
+  if (*exponent_begin == '+') ++exponent_begin;
+  int exponent = 0;
+  std::from_chars(exponent_begin, result.ptr, exponent);
 
   std::string digits;
   digits += scientific[negative ? 1 : 0];

@@ -3,17 +3,24 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace widmark {
 
 // Writes an integer in plain decimal digits, with "-" when negative.
 //   0 -> "0"   15 -> "15"   -7 -> "-7"
 std::string NumberText(std::int64_t value);
+std::string NumberText(std::uint64_t value);
 
 template <std::integral T>
   requires(!std::same_as<T, bool>)
 std::string NumberText(T value) {
-  return NumberText(static_cast<std::int64_t>(value));
+  // Through the 64-bit type of the same signedness, so that a large unsigned
+  // value is not written as a negative one.
+  if constexpr (std::is_signed_v<T>)
+    return NumberText(static_cast<std::int64_t>(value));
+  else
+    return NumberText(static_cast<std::uint64_t>(value));
 }
 
 // Writes a double rounded to at most 15 significant digits, with no trailing

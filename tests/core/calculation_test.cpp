@@ -1,0 +1,305 @@
+#include "core/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/calculation_inputs.h"
+#include "core/number_text.h"
+#include "same_double.h"
+
+namespace widmark {
+namespace {
+
+// Text boxes by number, as the window names them.
+enum Box : int {
+  Sake = 1, Beer, Weight, Hours, Gravity, Factor, Rate, Minutes, Other,
+  SakeDegrees, BeerDegrees, OtherDegrees, Divisor,
+};
+
+using Edits = std::vector<std::pair<Box, std::string_view>>;
+
+// The initial texts with some boxes retyped.
+InputTexts Typed(const Edits& edits) {
+  InputTexts texts = InitialInputTexts();
+  for (const auto& [box, text] : edits) texts[box - 1] = std::string(text);
+  return texts;
+}
+
+CalculationOutcome CalculateTyped(const Edits& edits) {
+  return Calculate(ReadCalculationInputs(Typed(edits)));
+}
+
+const char* KindName(OutcomeKind kind) {
+  switch (kind) {
+    case OutcomeKind::NoDrink: return "NoDrink";
+    case OutcomeKind::NoTime: return "NoTime";
+    case OutcomeKind::NoWeight: return "NoWeight";
+    case OutcomeKind::Computed: return "Computed";
+    case OutcomeKind::Fault: return "Fault";
+  }
+  return "?";
+}
+
+const char* FaultName(ArithmeticFault fault) {
+  switch (fault) {
+    case ArithmeticFault::None: return "None";
+    case ArithmeticFault::DivisionByZero: return "DivisionByZero";
+    case ArithmeticFault::Overflow: return "Overflow";
+    case ArithmeticFault::InvalidOperation: return "InvalidOperation";
+  }
+  return "?";
+}
+
+TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
+  InputTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i + 1) + ".5";
+  const CalculationInputs in = ReadCalculationInputs(texts);
+  EXPECT_EQ(in.SakeVolume, 1.5);
+  EXPECT_EQ(in.BeerVolume, 2.5);
+  EXPECT_EQ(in.BodyWeight, 3.5);
+  EXPECT_EQ(in.ElapsedHours, 4.5);
+  EXPECT_EQ(in.SpecificGravity, 5.5);
+  EXPECT_EQ(in.DistributionFactor, 6.5);
+  EXPECT_EQ(in.EliminationRate, 7.5);
+  EXPECT_EQ(in.ElapsedMinutes, 8.5);
+  EXPECT_EQ(in.OtherVolume, 9.5);
+  EXPECT_EQ(in.SakeStrength, 10.5);
+  EXPECT_EQ(in.BeerStrength, 11.5);
+  EXPECT_EQ(in.OtherStrength, 12.5);
+  EXPECT_EQ(in.BreathDivisor, 13.5);
+}
+
+TEST(ReadCalculationInputs, ReadsEachTextWithReadNumberAndTestsNothing) {
+  InputTexts texts;  // all empty
+  texts[0] = "２００ｃｃ";
+  texts[2] = "-0";
+  texts[12] = "1e999";
+  const CalculationInputs in = ReadCalculationInputs(texts);
+  EXPECT_SAME_DOUBLE(200.0, in.SakeVolume);
+  EXPECT_SAME_DOUBLE(-0.0, in.BodyWeight);
+  EXPECT_SAME_DOUBLE(std::numeric_limits<double>::infinity(), in.BreathDivisor);
+  EXPECT_SAME_DOUBLE(0.0, in.BeerVolume);
+  EXPECT_SAME_DOUBLE(0.0, in.OtherStrength);
+}
+
+TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
+  const CalculationInputs in = ReadCalculationInputs(InitialInputTexts());
+  const CalculationInputs expected_inputs{200, 300, 70, 1, 0.7947, 0.96, 0.19, 0, 0, 15, 5, 0, 2000};
+  EXPECT_EQ(in, expected_inputs);
+
+  const CalculationOutcome outcome = Calculate(in);
+  ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
+  EXPECT_EQ(outcome.Fault, ArithmeticFault::None);
+
+  // 300 x 5 / 100 + 200 x 15 / 100 + 0 x 0 / 100: exact in binary.
+  EXPECT_SAME_DOUBLE(45.0, outcome.Steps.EthanolVolume);
+  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.Steps.EthanolMass);
+  EXPECT_EQ(NumberText(outcome.Steps.EthanolMass), "35.7615");
+  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.Steps.BodyWater);
+  EXPECT_EQ(NumberText(outcome.Steps.BodyWater), "67.2");
+  EXPECT_SAME_DOUBLE(1.0, outcome.Steps.ElapsedTime);
+  // 35.7615 / 67.2 = 0.53216517857..., to ten decimals; 5321651786 / 1e10
+  // is the double nearest to it.
+  EXPECT_SAME_DOUBLE(0.5321651786, outcome.Steps.StartConcentration);
+  EXPECT_SAME_DOUBLE(0.19, outcome.Steps.Eliminated);
+  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.Steps.BloodAlcohol);
+  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000 / 2000, outcome.Breath);
+  EXPECT_EQ(NumberText(outcome.Breath), "0.1710825893");
+}
+
+TEST(Calculate, RefusesMissingDrinkTimeAndWeightInThatOrder) {
+  struct Case {
+    const char* what;
+    Edits edits;
+    OutcomeKind expected;
+  };
+  const std::vector<Case> cases = {
+      {"volumes 0", {{Sake, "0"}, {Beer, "0"}, {Other, "0"}}, OutcomeKind::NoDrink},
+      {"volumes blank", {{Sake, ""}, {Beer, " "}, {Other, "\u3000"}}, OutcomeKind::NoDrink},
+      {"volumes without digits", {{Sake, "cc"}, {Beer, "-"}, {Other, "."}}, OutcomeKind::NoDrink},
+      {"volumes -0", {{Sake, "-0"}, {Beer, "0"}, {Other, "－０"}}, OutcomeKind::NoDrink},
+      {"volumes 0, strengths filled",
+       {{Sake, "0"}, {Beer, "0"}, {Other, "0"}, {OtherDegrees, "12"}},
+       OutcomeKind::NoDrink},
+      {"only other drinks", {{Sake, "0"}, {Beer, "0"}, {Other, "100"}}, OutcomeKind::Computed},
+      {"sake -100", {{Sake, "-100"}, {Beer, "0"}}, OutcomeKind::Computed},
+      {"hours and minutes 0", {{Hours, "0"}, {Minutes, "0"}}, OutcomeKind::NoTime},
+      {"hours and minutes blank", {{Hours, ""}, {Minutes, ""}}, OutcomeKind::NoTime},
+      {"minutes only", {{Hours, "0"}, {Minutes, "30"}}, OutcomeKind::Computed},
+      {"weight 0", {{Weight, "0"}}, OutcomeKind::NoWeight},
+      {"weight blank", {{Weight, ""}}, OutcomeKind::NoWeight},
+      {"weight -70", {{Weight, "-70"}}, OutcomeKind::Computed},
+      {"no drink, no time, no weight",
+       {{Sake, "0"}, {Beer, "0"}, {Hours, "0"}, {Weight, "0"}},
+       OutcomeKind::NoDrink},
+      {"no drink, no weight", {{Sake, "0"}, {Beer, "0"}, {Weight, "0"}}, OutcomeKind::NoDrink},
+      {"no time, no weight", {{Hours, "0"}, {Weight, "0"}}, OutcomeKind::NoTime},
+      // Nothing but the three zero tests refuses: odd constants pass.
+      {"odd constants",
+       {{Gravity, "-1"}, {Factor, "-0.96"}, {Rate, "0"}, {Divisor, "-2000"}, {SakeDegrees, "0"}},
+       OutcomeKind::Computed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CalculationOutcome outcome = CalculateTyped(c.edits);
+    EXPECT_EQ(outcome.Kind, c.expected) << KindName(outcome.Kind);
+    EXPECT_EQ(outcome.Fault, ArithmeticFault::None) << FaultName(outcome.Fault);
+  }
+}
+
+TEST(Calculate, MinutesAreRoundedToTenDecimalsOfAnHourBeforeTheHoursAreAdded) {
+  struct Case {
+    std::string_view hours, minutes;
+    double time;
+  };
+  const std::vector<Case> cases = {
+      {"1", "0", 1.0},
+      {"1.5", "0", 1.5},
+      {"0", "30", 0.5},
+      {"2", "30", 2.5},
+      {"0", "20", 0.3333333333},
+      {"1", "20", 0.3333333333 + 1},
+      {"0", "1", 0.0166666667},
+      {"0", "90", 1.5},
+      {"0", "-30", -0.5},
+      {"0", "1e-12", 0.0},  // below the tenth decimal: time 0, yet not refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.hours << " h " << c.minutes << " min");
+    const CalculationOutcome outcome = CalculateTyped({{Hours, c.hours}, {Minutes, c.minutes}});
+    ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
+    EXPECT_SAME_DOUBLE(c.time, outcome.Steps.ElapsedTime);
+    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.Steps.Eliminated);
+  }
+}
+
+TEST(Calculate, GivesNegativeZeroAndLargeResultsAsTheyCome) {
+  struct Case {
+    const char* what;
+    Edits edits;
+    double breath;
+  };
+  const std::vector<Case> cases = {
+      // C = 0, so only the elimination is left: -0.19 x 1000 / 2000.
+      {"strengths 0", {{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}}, -190.0 / 2000},
+      {"strengths and elimination 0",
+       {{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}, {Rate, "0"}},
+       0.0},
+      // 25 CC of ethanol over 57.6: C = 0.344921875 exactly.
+      {"500 CC of beer, 60 kg, 3 hours",
+       {{Sake, "0"}, {Beer, "500"}, {Weight, "60"}, {Hours, "3"}},
+       (0.344921875 - 0.19 * 3) * 1000 / 2000},
+      // After the clear command (r 0.78, elimination 0.15) with the first
+      // four boxes typed: 35.7615 / 54.6 = 0.65497252747...
+      {"cleared, then 200, 300, 70 kg, 1 hour",
+       {{Factor, "0.78"}, {Rate, "0.15"}},
+       (0.6549725275 - 0.15) * 1000 / 2000},
+      // A negative divisor turns the sign of the result.
+      {"divisor -2000", {{Divisor, "-2000"}}, (0.5321651786 - 0.19) * 1000 / -2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CalculationOutcome outcome = CalculateTyped(c.edits);
+    ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
+    EXPECT_SAME_DOUBLE(c.breath, outcome.Breath);
+  }
+}
+
+TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    CalculationInputs inputs;
+    ArithmeticFault expected;
+  };
+  const CalculationInputs initial = ReadCalculationInputs(InitialInputTexts());
+  auto with = [&](auto edit) {
+    CalculationInputs in = initial;
+    edit(in);
+    return in;
+  };
+  const std::vector<Case> cases = {
+      {"distribution factor 0", with([](auto& in) { in.DistributionFactor = 0; }),
+       ArithmeticFault::DivisionByZero},
+      {"distribution factor -0", with([](auto& in) { in.DistributionFactor = -0.0; }),
+       ArithmeticFault::DivisionByZero},
+      {"divisor 0", with([](auto& in) { in.BreathDivisor = 0; }), ArithmeticFault::DivisionByZero},
+      {"divisor blank", ReadCalculationInputs(Typed({{Divisor, ""}})),
+       ArithmeticFault::DivisionByZero},
+      {"sake 1e999", ReadCalculationInputs(Typed({{Sake, "1e999"}})), ArithmeticFault::Overflow},
+      {"weight -1e999", ReadCalculationInputs(Typed({{Weight, "-1e999"}})),
+       ArithmeticFault::Overflow},
+      {"divisor 1e999", ReadCalculationInputs(Typed({{Divisor, "1e999"}})),
+       ArithmeticFault::Overflow},
+      {"minutes 1e999", ReadCalculationInputs(Typed({{Minutes, "1e999"}})),
+       ArithmeticFault::Overflow},
+      {"hours 1e999", ReadCalculationInputs(Typed({{Hours, "1e999"}})), ArithmeticFault::Overflow},
+      {"sake 1e300 at 1e10 degrees", ReadCalculationInputs(Typed({{Sake, "1e300"}, {SakeDegrees, "1e10"}})),
+       ArithmeticFault::Overflow},
+      {"minutes 1e300, times 1e10", ReadCalculationInputs(Typed({{Minutes, "1e300"}})),
+       ArithmeticFault::Overflow},
+      {"body water subnormal", ReadCalculationInputs(Typed({{Factor, "1e-320"}})),
+       ArithmeticFault::Overflow},
+      {"elimination -1e306, times 1000", ReadCalculationInputs(Typed({{Rate, "-1e306"}})),
+       ArithmeticFault::Overflow},
+      {"sake NaN", with([](auto& in) { in.SakeVolume = kNaN; }), ArithmeticFault::InvalidOperation},
+      {"minutes NaN", with([](auto& in) { in.ElapsedMinutes = kNaN; }),
+       ArithmeticFault::InvalidOperation},
+      {"divisor NaN", with([](auto& in) { in.BreathDivisor = kNaN; }),
+       ArithmeticFault::InvalidOperation},
+      // The first fault in step order is the one reported.
+      {"sake 1e999, factor 0", with([](auto& in) {
+         in.SakeVolume = std::numeric_limits<double>::infinity();
+         in.DistributionFactor = 0;
+       }),
+       ArithmeticFault::Overflow},
+      {"factor 0, divisor NaN", with([](auto& in) {
+         in.DistributionFactor = 0;
+         in.BreathDivisor = kNaN;
+       }),
+       ArithmeticFault::DivisionByZero},
+      {"beer NaN, sake 1e999", with([](auto& in) {
+         in.BeerVolume = kNaN;
+         in.SakeVolume = std::numeric_limits<double>::infinity();
+       }),
+       ArithmeticFault::InvalidOperation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CalculationOutcome outcome = Calculate(c.inputs);
+    EXPECT_EQ(outcome.Kind, OutcomeKind::Fault) << KindName(outcome.Kind);
+    EXPECT_EQ(outcome.Fault, c.expected) << FaultName(outcome.Fault);
+    EXPECT_SAME_DOUBLE(0.0, outcome.Breath);
+  }
+}
+
+TEST(Calculate, AnUnderflowIsNoFault) {
+  // Body water 1e300 x 70: C rounds to 0 and only the elimination is left.
+  const CalculationOutcome outcome = CalculateTyped({{Factor, "1e300"}});
+  ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
+  EXPECT_SAME_DOUBLE(0.0, outcome.Steps.StartConcentration);
+  EXPECT_SAME_DOUBLE(-190.0 / 2000, outcome.Breath);
+}
+
+TEST(Calculate, KeepsTheStepsBeforeAFaultAndNoneAfterIt) {
+  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).Steps;
+
+  const CalculationOutcome no_divisor = CalculateTyped({{Divisor, "0"}});
+  EXPECT_EQ(no_divisor.Steps, initial);
+
+  const CalculationOutcome no_factor = CalculateTyped({{Factor, "0"}});
+  CalculationSteps expected;
+  expected.EthanolVolume = initial.EthanolVolume;
+  expected.EthanolMass = initial.EthanolMass;
+  expected.BodyWater = 0;
+  expected.ElapsedTime = initial.ElapsedTime;
+  EXPECT_EQ(no_factor.Steps, expected);
+}
+
+}  // namespace
+}  // namespace widmark
