@@ -12,26 +12,18 @@ namespace {
 
 constexpr int kSunkenBorder = 2;  // the classic two-pixel sunken edge
 
-// Draws one line from `left`, each run of blanks at the caption's own blank
-// width rather than the font's.
-void DrawLine(QPainter& painter, const CaptionMetrics& metrics, QPointF at, const QString& line) {
-  qsizetype run = 0;
-  while (run < line.size()) {
-    const bool blanks = line[run] == QLatin1Char(' ');
-    qsizetype end = run;
-    while (end < line.size() && (line[end] == QLatin1Char(' ')) == blanks) ++end;
-    const QString piece = line.mid(run, end - run);
-    if (!blanks) painter.drawText(at, piece);
-    at.rx() += metrics.Width(piece);
-    run = end;
-  }
-}
-
 }  // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CaptionLabel::~CaptionLabel() = default;
+
+const CaptionMetrics& CaptionLabel::Metrics() const {
+  if (!metrics_) metrics_ = std::make_unique<CaptionMetrics>(font());
+  return *metrics_;
 }
 
 void CaptionLabel::SetCaption(const QString& caption) {
@@ -73,7 +65,7 @@ void CaptionLabel::Relayout() {
 
 const QStringList& CaptionLabel::Lines() const {
   if (!lines_valid_) {
-    lines_ = CaptionMetrics(font()).Break(caption_, width() - 2 * Inset());
+    lines_ = Metrics().Break(caption_, width() - 2 * Inset());
     lines_valid_ = true;
   }
   return lines_;
@@ -85,7 +77,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   if (sunken_) qDrawWinPanel(&painter, rect(), palette(), true);
   if (caption_.isEmpty()) return;
 
-  const CaptionMetrics metrics(font());
+  const CaptionMetrics& metrics = Metrics();
   const int inset = Inset();
   const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
   painter.setClipRect(inside);
@@ -96,13 +88,16 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     double left = inside.left();
     if (alignment_ & Qt::AlignRight) left += inside.width() - metrics.Width(line);
     if (alignment_ & Qt::AlignHCenter) left += (inside.width() - metrics.Width(line)) / 2;
-    DrawLine(painter, metrics, QPointF(left, top + metrics.Ascent()), line);
+    metrics.DrawLine(painter, QPointF(left, top + metrics.Ascent()), line);
     top += metrics.LineHeight();
   }
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) Relayout();
+  if (event->type() == QEvent::FontChange) {
+    metrics_.reset();
+    Relayout();
+  }
   QWidget::changeEvent(event);
 }
 

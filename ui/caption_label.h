@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 namespace widmark {
+
+class CaptionMetrics;
 
 // An opaque label that fills its rectangle and draws its caption from the top
 // edge down, wrapped and measured by CaptionMetrics with every blank kept;
@@ -16,6 +19,7 @@ class CaptionLabel : public QWidget {
 
  public:
   explicit CaptionLabel(QWidget* parent = nullptr);
+  ~CaptionLabel() override;
 
   void SetCaption(const QString& caption);
   const QString& Caption() const { return caption_; }
@@ -45,13 +49,16 @@ class CaptionLabel : public QWidget {
  private:
   int Inset() const;
   void Relayout();
+  const CaptionMetrics& Metrics() const;
 
   QString caption_;
   QColor text_colour_;
   QColor back_colour_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
   bool sunken_ = false;
-  mutable QStringList lines_;  // of caption_, made when first needed
+  // Made when first needed, and again after a change of font or size.
+  mutable std::unique_ptr<CaptionMetrics> metrics_;
+  mutable QStringList lines_;
   mutable bool lines_valid_ = false;
 };
 
