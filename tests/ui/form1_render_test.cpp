@@ -83,6 +83,23 @@ TEST_F(Form1Render, TheResultIsAGreySunkenBoxWithItsValueAtTheRight) {
   EXPECT_LE(zero.top(), box.top() + 12);
 }
 
+TEST_F(Form1Render, TheResultShowsWhatItIsSetToAtOnce) {
+  const QRect box = Place("Label24");
+  struct Shown {
+    const char* caption;
+    int least_width;  // of its ink
+  };
+  // The stand-in face has no emoji; a fallback face draws it.
+  for (const Shown& shown :
+       {Shown{"0.1710825893", 100}, Shown{"\U0001F600", 8}, Shown{"\U0001F6000.5", 30}}) {
+    form->Services().SetCaption("Label24", shown.caption);
+    const QRect ink = InkIn(Render(), box.adjusted(3, 3, -3, -3), Dark);
+    ASSERT_FALSE(ink.isNull()) << shown.caption;
+    EXPECT_GE(ink.width(), shown.least_width) << shown.caption;
+    EXPECT_GE(ink.right(), box.right() - 6) << shown.caption << " is not at the right";
+  }
+}
+
 TEST_F(Form1Render, MinutesShowLevelWithTheMinutesBoxAtTheLabelsLeftEdge) {
   const QImage image = Render();
   const QRect label = Place("Label27"), minutes = Place("Text8");
