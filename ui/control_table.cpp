@@ -23,7 +23,7 @@ constexpr ControlFont Italic(double points) { return {points, false, true}; }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
-constexpr std::array kControls = std::to_array<ControlSpec>({
+constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label1", .kind = Label, .rect = {0, 0, 9615, 9135}, .font = Bold(15.75),
      .text_colour = 0x000080, .alignment = Centre, .paint_order = 1,
      .text = "\u3000ウィドマーク法呼気中アルコール濃度算定法\u3000"},
@@ -236,8 +236,8 @@ constexpr std::array kControls = std::to_array<ControlSpec>({
 
 }  // namespace
 
-const WindowSpec& Form1Window() {
-  static constexpr WindowSpec window{
+const WindowDef& Form1Window() {
+  static constexpr WindowDef window{
       .caption = "Widmark法算定計算",
       .client_width = 9615,
       .client_height = 11010,
@@ -249,6 +249,6 @@ const WindowSpec& Form1Window() {
   return window;
 }
 
-std::span<const ControlSpec> Form1Controls() { return kControls; }
+std::span<const ControlDef> Form1Controls() { return kControls; }
 
 }  // namespace widmark

@@ -37,7 +37,7 @@ struct ControlFont {
 using Command = void (*)(WindowServices&);
 
 // One control of the window, as designed.
-struct ControlSpec {
+struct ControlDef {
   std::string_view name;  // objectName, and what WindowServices calls it
   ControlKind kind = ControlKind::Label;
   TwipsRect rect;
@@ -54,7 +54,7 @@ struct ControlSpec {
 };
 
 // The window itself.
-struct WindowSpec {
+struct WindowDef {
   std::string_view caption;
   int client_width = 0;   // twips
   int client_height = 0;  // twips
@@ -64,9 +64,9 @@ struct WindowSpec {
   double font_points = 0;            // the window's font
 };
 
-const WindowSpec& Form1Window();
+const WindowDef& Form1Window();
 
 // Every control of Form1, in reading order: top to bottom, then left to right.
-std::span<const ControlSpec> Form1Controls();
+std::span<const ControlDef> Form1Controls();
 
 }  // namespace widmark

@@ -67,7 +67,7 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
-  const WindowSpec& window = Form1Window();
+  const WindowDef& window = Form1Window();
   QFont::insertSubstitution(FromUtf8(window.font_face), FromUtf8(window.substitute_face));
 
   setWindowTitle(FromUtf8(window.caption));
@@ -81,16 +81,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
 
   // Qt stacks later children above earlier ones: labels in their paint order,
   // then the text boxes and buttons over them all.
-  std::vector<const ControlSpec*> stacking;
-  for (const ControlSpec& control : Form1Controls()) stacking.push_back(&control);
-  std::stable_sort(
-      stacking.begin(), stacking.end(), [](const ControlSpec* a, const ControlSpec* b) {
-        const bool a_label = a->kind == ControlKind::Label, b_label = b->kind == ControlKind::Label;
-        if (a_label != b_label) return a_label;
-        return a_label && a->paint_order < b->paint_order;
-      });
+  std::vector<const ControlDef*> stacking;
+  for (const ControlDef& control : Form1Controls()) stacking.push_back(&control);
+  std::stable_sort(stacking.begin(), stacking.end(), [](const ControlDef* a, const ControlDef* b) {
+    const bool a_label = a->kind == ControlKind::Label, b_label = b->kind == ControlKind::Label;
+    if (a_label != b_label) return a_label;
+    return a_label && a->paint_order < b->paint_order;
+  });
   std::vector<std::pair<int, QWidget*>> focus_order;
-  for (const ControlSpec* control : stacking) {
+  for (const ControlDef* control : stacking) {
     QWidget* widget = CreateControl(*control);
     if (control->tab_order > 0) focus_order.emplace_back(control->tab_order, widget);
   }
@@ -105,7 +104,7 @@ void Form1::SetCommandServices(WindowServices* services) {
   command_services_ = services ? services : &services_;
 }
 
-QWidget* Form1::CreateControl(const ControlSpec& control) {
+QWidget* Form1::CreateControl(const ControlDef& control) {
   const QString text = FromUtf8(control.text);
   QWidget* widget = nullptr;
   QLineEdit* edit = nullptr;

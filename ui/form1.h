@@ -6,7 +6,7 @@
 
 namespace widmark {
 
-struct ControlSpec;
+struct ControlDef;
 
 // The calculator's window, built from Form1Controls(): every control a child
 // named as designed, at its designed place; each button runs its command.
@@ -22,7 +22,7 @@ class Form1 : public QWidget {
   void SetCommandServices(WindowServices* services);
 
  private:
-  QWidget* CreateControl(const ControlSpec& control);
+  QWidget* CreateControl(const ControlDef& control);
 
   QtWindowServices services_;
   WindowServices* command_services_;

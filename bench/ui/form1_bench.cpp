@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 std::unique_ptr<QWidget> BareWindow() {
   auto window = std::make_unique<QWidget>();
   window->resize(641, 734);
-  for (const ControlSpec& control : Form1Controls()) {
+  for (const ControlDef& control : Form1Controls()) {
     const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
     QWidget* widget = nullptr;
     switch (control.kind) {
