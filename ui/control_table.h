@@ -22,6 +22,10 @@ struct TwipsRect {
 
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
+// Twips to device-independent pixels: the window keeps its layout at 96 dpi
+// and Qt scales it on denser screens.
+constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
+
 // 0xRRGGBB, or the platform's own colour for the role.
 using Rgb = std::int32_t;
 inline constexpr Rgb kSystemColour = -1;

@@ -28,7 +28,4 @@ class Form1 : public QWidget {
   WindowServices* command_services_;
 };
 
-// Twips of the design to device-independent pixels.
-constexpr int Pixels(int twips) { return twips / 15; }
-
 }  // namespace widmark
