@@ -56,6 +56,13 @@ TEST_F(Form1Test, ShiftTabWalksTheDesignedOrderBackAndWrapsToTheLast) {
   }
 }
 
+TEST_F(Form1Test, TypingAfterTabReplacesTheTextOfTheBoxTabbedInto) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), "Text2");
+  QTest::keyClicks(QApplication::focusWidget(), "450");
+  EXPECT_EQ(TextBox("Text2").text().toStdString(), "450");
+}
+
 TEST_F(Form1Test, EnterAndEscapePressNothingWhereverTheFocusIs) {
   for (const std::string& name : DesignedTabOrder()) {
     QWidget& control = Find<QWidget>(name);
