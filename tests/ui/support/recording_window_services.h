@@ -19,7 +19,15 @@ namespace widmark::testing {
 class RecordingWindowServices : public WindowServices {
  public:
   struct Event {
-    enum class Kind { ShowMessage, GetText, SetText, SetCaption, SetVisible, PrintWindow, CloseWindow };
+    enum class Kind {
+      ShowMessage,
+      GetText,
+      SetText,
+      SetCaption,
+      SetVisible,
+      PrintWindow,
+      CloseWindow
+    };
     Kind kind;
     std::string control;  // empty for ShowMessage, PrintWindow and CloseWindow
     std::string text;     // the text set, or got

@@ -1,0 +1,201 @@
+// Form1 as a user meets it: its fresh state, the keyboard, the mouse, and the
+// calculate command pressed on the real window.
+
+#include <QAccessible>
+#include <QSet>
+#include <QTest>
+
+#include "core/calculation.h"
+#include "core/calculation_inputs.h"
+#include "core/report.h"
+#include "form1_fixture.h"
+#include "support/text_compare.h"
+#include "ui/support/designed_controls.h"
+
+namespace widmark::testing {
+namespace {
+
+const std::vector<std::string>& InputBoxes() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> boxes;
+    for (std::size_t i = 1; i <= InputCount; ++i) boxes.push_back("Text" + std::to_string(i));
+    return boxes;
+  }();
+  return names;
+}
+
+TEST_F(Form1Test, FreshWindowShowsTheDefaultInputsRightAlignedAndZeroAsTheResult) {
+  for (std::size_t i = 0; i < InputCount; ++i) {
+    QLineEdit& box = TextBox(InputBoxes()[i]);
+    EXPECT_SAME_TEXT(InitialInputTexts()[i], box.text().toStdString()) << InputBoxes()[i];
+    EXPECT_TRUE(box.alignment() & Qt::AlignRight) << InputBoxes()[i];
+  }
+  EXPECT_SAME_TEXT("0", Label("Label24").Caption().toStdString());
+  EXPECT_EQ(Label("Label24").Alignment(), Qt::AlignRight);
+  EXPECT_EQ(FocusName(), "Text1");
+  EXPECT_TRUE(messages->calls.empty()) << "no code of the program runs at start";
+}
+
+TEST_F(Form1Test, TabWalksTheDesignedOrderAndWrapsToTheFirst) {
+  const std::vector<std::string> order = DesignedTabOrder();
+  ASSERT_EQ(order.size(), 23u);
+  ASSERT_EQ(FocusName(), order.front());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), order[step % order.size()]) << "after Tab number " << step;
+  }
+}
+
+TEST_F(Form1Test, ShiftTabWalksTheDesignedOrderBackAndWrapsToTheLast) {
+  const std::vector<std::string> order = DesignedTabOrder();
+  ASSERT_EQ(FocusName(), order.front());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), order[(order.size() - step) % order.size()])
+        << "after Shift+Tab number " << step;
+  }
+}
+
+TEST_F(Form1Test, TypingAfterTabReplacesTheTextOfTheBoxTabbedInto) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), "Text2");
+  QTest::keyClicks(QApplication::focusWidget(), "450");
+  EXPECT_EQ(TextBox("Text2").text().toStdString(), "450");
+}
+
+TEST_F(Form1Test, EnterAndEscapePressNothingWhereverTheFocusIs) {
+  for (const std::string& name : DesignedTabOrder()) {
+    QWidget& control = Find<QWidget>(name);
+    control.setFocus();
+    ASSERT_EQ(FocusName(), name);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+      QTest::keyClick(&control, key);
+    EXPECT_EQ(FocusName(), name) << "a key moved the focus away from " << name;
+  }
+  EXPECT_TRUE(messages->calls.empty()) << messages->calls.front();
+  for (std::size_t i = 0; i < InputCount; ++i)
+    EXPECT_SAME_TEXT(InitialInputTexts()[i], TextBox(InputBoxes()[i]).text().toStdString());
+}
+
+TEST_F(Form1Test, ClickingALabelMovesNoFocusAndStartsNothing) {
+  TextBox("Text4").setFocus();
+  QSet<QString> clicked;
+  for (CaptionLabel* label : form->findChildren<CaptionLabel*>()) {
+    // A point where this label is what the user sees and clicks.
+    const QRect visible = label->geometry().intersected(form->rect());
+    std::optional<QPoint> spot;
+    for (int y = visible.top(); y <= visible.bottom() && !spot; y += 2)
+      for (int x = visible.left(); x <= visible.right() && !spot; x += 2)
+        if (form->childAt(x, y) == label) spot = QPoint(x, y);
+    if (!spot) continue;
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, *spot);
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, *spot);
+    clicked.insert(label->objectName());
+    EXPECT_EQ(FocusName(), "Text4") << "a click on " << label->objectName().toStdString();
+  }
+  for (const char* name : {"Label1", "Label24", "Label27", "Label18", "Label33", "Label44"})
+    EXPECT_TRUE(clicked.contains(QString::fromLatin1(name))) << name << " was never clickable";
+  EXPECT_TRUE(messages->calls.empty()) << messages->calls.front();
+}
+
+TEST_F(Form1Test, CalculateWithTheDefaultsShowsTheValueBeforeTheGuiltyBox) {
+  std::string label_while_open;
+  messages->on_show = [&](const MessageRequest&) {
+    label_while_open = Label("Label24").Caption().toStdString();
+  };
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+
+  EXPECT_SAME_TEXT("0.1710825893", label_while_open);
+  EXPECT_SAME_TEXT("0.1710825893", Label("Label24").Caption().toStdString());
+  const CalculationReport guilty =
+      MakeReport(Calculate(ReadCalculationInputs(InitialInputTexts())));
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_SAME_TEXT("有罪です", messages->shown[0].Title);
+  EXPECT_SAME_TEXT(guilty.Message.Prompt, messages->shown[0].Prompt);
+  EXPECT_EQ(messages->shown[0], guilty.Message);
+  for (std::size_t i = 0; i < InputCount; ++i)
+    EXPECT_SAME_TEXT(InitialInputTexts()[i], TextBox(InputBoxes()[i]).text().toStdString());
+}
+
+TEST_F(Form1Test, ZeroKeepsTheOldResultWhileItsBoxIsOpenThenShowsZero) {
+  form->Services().SetCaption("Label24", "0.25");
+  for (const char* box : {"Text10", "Text11", "Text12"}) {
+    TextBox(box).selectAll();
+    QTest::keyClicks(&TextBox(box), "0");
+  }
+  std::string label_while_open;
+  messages->on_show = [&](const MessageRequest&) {
+    label_while_open = Label("Label24").Caption().toStdString();
+  };
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+
+  EXPECT_EQ(label_while_open, "0.25");
+  EXPECT_EQ(Label("Label24").Caption().toStdString(), "0");
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_SAME_TEXT("計算結果", messages->shown[0].Title);
+}
+
+struct Untouched {
+  const char* box;
+  const char* typed;
+  const char* title;
+};
+
+void PrintTo(const Untouched& c, std::ostream* out) { *out << c.box << "=\"" << c.typed << "\""; }
+
+class Form1LeavesTheResult : public Form1Test, public ::testing::WithParamInterface<Untouched> {};
+
+TEST_P(Form1LeavesTheResult, WhenTheInputsAreRefusedOrTheArithmeticFaults) {
+  form->Services().SetCaption("Label24", "0.3");
+  TextBox(GetParam().box).clear();
+  QTest::keyClicks(&TextBox(GetParam().box), GetParam().typed);
+  if (std::string_view(GetParam().box) == "Text1") TextBox("Text2").clear();
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+
+  EXPECT_EQ(Label("Label24").Caption().toStdString(), "0.3");
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_SAME_TEXT(GetParam().title, messages->shown[0].Title);
+  EXPECT_EQ(TextBox(GetParam().box).text().toStdString(), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1LeavesTheResult,
+                         ::testing::Values(Untouched{"Text1", "", "注意"},         // no drink
+                                           Untouched{"Text4", "0", "注意"},        // no time
+                                           Untouched{"Text3", "kg", "注意"},       // no weight
+                                           Untouched{"Text6", "0", "計算エラー"},  // r = 0
+                                           Untouched{"Text13", "0", "計算エラー"},
+                                           Untouched{"Text1", "1e999", "計算エラー"}));
+
+TEST_F(Form1Test, OnlyTheCalculateButtonReadsTheInputs) {
+  for (const char* name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command9",
+                           "Command10", "Command11"})
+    QTest::mouseClick(&Button(name), Qt::LeftButton);
+  EXPECT_EQ(std::count(messages->calls.begin(), messages->calls.end(), "GetText Text1"), 0);
+}
+
+TEST_F(Form1Test, TextBoxesTakeTextOfAnyLength) {
+  QLineEdit& box = TextBox("Text1");
+  const QString long_text(100000, QLatin1Char('7'));
+  box.setText(long_text);
+  EXPECT_EQ(box.text().size(), long_text.size());
+  QTest::keyClick(&box, Qt::Key_End);
+  QTest::keyClicks(&box, "8");
+  EXPECT_EQ(box.text().size(), long_text.size() + 1);
+}
+
+TEST_F(Form1Test, TextBoxesAndTheResultCarryNamesForScreenReaders) {
+  QSet<QString> names;
+  for (const std::string& box : InputBoxes()) {
+    const QString name = TextBox(box).accessibleName();
+    EXPECT_FALSE(name.isEmpty()) << box;
+    names.insert(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&TextBox(box));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
+  }
+  EXPECT_EQ(names.size(), int(InputCount)) << "two text boxes share a name";
+  EXPECT_SAME_TEXT("計算結果", Label("Label24").accessibleName().toStdString());
+}
+
+}  // namespace
+}  // namespace widmark::testing

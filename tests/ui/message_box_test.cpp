@@ -1,0 +1,160 @@
+// QtWindowServices::ShowMessage on a real QMessageBox, under every platform
+// button layout that Qt knows.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "support/text_compare.h"
+#include "ui/qt_window_services.h"
+
+namespace widmark {
+namespace {
+
+// Stands in for a desktop theme with its own dialog button order.
+class ButtonLayoutStyle : public QProxyStyle {
+ public:
+  explicit ButtonLayoutStyle(QDialogButtonBox::ButtonLayout layout)
+      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), layout_(layout) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonLayout) return layout_;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+ private:
+  QDialogButtonBox::ButtonLayout layout_;
+};
+
+// Runs `inspect` on the message box once it is open, while ShowMessage waits.
+MessageReply ShowAndInspect(QtWindowServices& services, const MessageRequest& request,
+                            std::function<void(QMessageBox&)> inspect) {
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || seen) return;
+    seen = true;
+    inspect(*box);
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the box is still open";
+      box->done(0);
+    }
+  });
+  poll.start(5);
+  const MessageReply reply = services.ShowMessage(request);
+  EXPECT_TRUE(seen) << "no message box opened";
+  return reply;
+}
+
+// The box's buttons from left to right.
+std::vector<QAbstractButton*> ButtonsInPlace(QMessageBox& box) {
+  const QList<QAbstractButton*> list = box.buttons();
+  std::vector<QAbstractButton*> buttons(list.begin(), list.end());
+  std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
+    return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+  });
+  return buttons;
+}
+
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  }
+
+  QWidget window;
+  QtWindowServices services{window};
+};
+
+TEST_F(MessageBoxTest, AnOkBoxHasOneOkButtonNoIconAndOneLineBreakPerCrLf) {
+  const MessageRequest request{"注意", "　一行目 \r\n\r\n二行目", ButtonSet::OkOnly};
+  const MessageReply reply = ShowAndInspect(services, request, [&](QMessageBox& box) {
+    EXPECT_SAME_TEXT("注意", box.windowTitle().toStdString());
+    EXPECT_SAME_TEXT("　一行目 \n\n二行目", box.text().toStdString());
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_TRUE(box.isModal());
+    EXPECT_EQ(box.parentWidget(), &window);
+    ASSERT_EQ(box.buttons().size(), 1);
+    EXPECT_EQ(box.buttons()[0]->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.defaultButton(), box.buttons()[0]);
+    EXPECT_EQ(box.escapeButton(), box.buttons()[0]);
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(reply, MessageReply::Ok);
+}
+
+TEST(PromptText, TurnsEachLineBreakIntoOneNewlineAndKeepsTheRest) {
+  EXPECT_EQ(PromptText("a\r\nb"), QStringLiteral("a\nb"));
+  EXPECT_EQ(PromptText("a\r\n\r\n\r\nb"), QStringLiteral("a\n\n\nb"));
+  EXPECT_EQ(PromptText(" \r\n　"), QString::fromUtf8(" \n　"));
+  EXPECT_EQ(PromptText(""), QString());
+  EXPECT_FALSE(PromptText("x\r\ny").contains(QLatin1Char('\r')));
+}
+
+struct YesNoCase {
+  const char* what;
+  std::function<void(QMessageBox&, QAbstractButton& yes, QAbstractButton& no)> act;
+  MessageReply reply;
+};
+
+const YesNoCase kYesNoCases[] = {
+    {"Enter", [](QMessageBox& box, auto&, auto&) { QTest::keyClick(&box, Qt::Key_Return); },
+     MessageReply::Yes},
+    {"Escape", [](QMessageBox& box, auto&, auto&) { QTest::keyClick(&box, Qt::Key_Escape); },
+     MessageReply::No},
+    {"the close box", [](QMessageBox& box, auto&, auto&) { box.close(); }, MessageReply::No},
+    {"a click on Yes",
+     [](QMessageBox&, QAbstractButton& yes, auto&) { QTest::mouseClick(&yes, Qt::LeftButton); },
+     MessageReply::Yes},
+    {"a click on No",
+     [](QMessageBox&, auto&, QAbstractButton& no) { QTest::mouseClick(&no, Qt::LeftButton); },
+     MessageReply::No},
+};
+
+const QDialogButtonBox::ButtonLayout kLayouts[] = {
+    QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout, QDialogButtonBox::KdeLayout,
+    QDialogButtonBox::GnomeLayout, QDialogButtonBox::AndroidLayout};
+
+TEST_F(MessageBoxTest, YesComesFirstAndIsTheDefaultWhateverThePlatformsButtonOrder) {
+  for (const QDialogButtonBox::ButtonLayout layout : kLayouts) {
+    SCOPED_TRACE(::testing::Message() << "layout " << layout);
+    QApplication::setStyle(new ButtonLayoutStyle(layout));
+    // The layout does reorder Qt's own Yes and No where the platform says so.
+    QDialogButtonBox standard(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    standard.show();
+    const bool swaps =
+        standard.button(QDialogButtonBox::No)->x() < standard.button(QDialogButtonBox::Yes)->x();
+    EXPECT_EQ(swaps, layout == QDialogButtonBox::MacLayout ||
+                         layout == QDialogButtonBox::GnomeLayout ||
+                         layout == QDialogButtonBox::AndroidLayout);
+
+    for (const YesNoCase& action : kYesNoCases) {
+      SCOPED_TRACE(action.what);
+      const MessageRequest request{"お尋ね", "はい？", ButtonSet::YesNo};
+      const MessageReply reply = ShowAndInspect(services, request, [&](QMessageBox& box) {
+        const auto buttons = ButtonsInPlace(box);
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_SAME_TEXT("はい", buttons[0]->text().toStdString());
+        EXPECT_SAME_TEXT("いいえ", buttons[1]->text().toStdString());
+        EXPECT_EQ(box.defaultButton(), buttons[0]);
+        EXPECT_EQ(box.escapeButton(), buttons[1]);
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        action.act(box, *buttons[0], *buttons[1]);
+      });
+      EXPECT_EQ(reply, action.reply);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace widmark

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace widmark {
+
+class CaptionMetrics;
+
+// An opaque label that fills its rectangle and draws its caption from the top
+// edge down, wrapped and measured by CaptionMetrics with every blank kept;
+// lines below the bottom edge are cut off. It takes no focus and ignores the
+// mouse, so a click on it goes to the window, which does nothing with it.
+class CaptionLabel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CaptionLabel(QWidget* parent = nullptr);
+  ~CaptionLabel() override;
+
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
+
+  // An invalid colour paints with the platform's own: button face behind,
+  // button text in front.
+  void SetColours(const QColor& text, const QColor& back);
+  QColor TextColour() const;
+  QColor BackColour() const;
+
+  // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight.
+  void SetAlignment(Qt::Alignment alignment);
+  Qt::Alignment Alignment() const { return alignment_; }
+
+  // A sunken border, two pixels wide, inside the rectangle.
+  void SetSunken(bool sunken);
+  bool Sunken() const { return sunken_; }
+
+  // The caption broken into the lines it is drawn in, cut-off ones included.
+  const QStringList& Lines() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int Inset() const;
+  void Relayout();
+  const CaptionMetrics& Metrics() const;
+
+  QString caption_;
+  QColor text_colour_;
+  QColor back_colour_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  bool sunken_ = false;
+  // Made when first needed, and again after a change of font or size.
+  mutable std::unique_ptr<CaptionMetrics> metrics_;
+  mutable QStringList lines_;
+  mutable bool lines_valid_ = false;
+};
+
+}  // namespace widmark

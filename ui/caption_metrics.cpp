@@ -1,0 +1,95 @@
+#include "caption_metrics.h"
+
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace widmark {
+
+CaptionMetrics::CaptionMetrics(const QFont& font)
+    : font_(font),
+      metrics_(font),
+      raw_(QRawFont::fromFont(font)),
+      blank_(kBlankEm * QFontInfo(font).pixelSize()) {}
+
+double CaptionMetrics::Advance(char32_t code_point) const {
+  if (code_point == U' ') return blank_;
+  const auto known = advances_.constFind(code_point);
+  if (known != advances_.constEnd()) return *known;
+  const double advance = code_point <= 0xFFFF
+                             ? metrics_.horizontalAdvance(QChar(char16_t(code_point)))
+                             : metrics_.horizontalAdvance(QString::fromUcs4(&code_point, 1));
+  advances_.insert(code_point, advance);
+  return advance;
+}
+
+double CaptionMetrics::Width(const QString& text) const {
+  double width = 0;
+  for (const char32_t code_point : text.toUcs4()) width += Advance(code_point);
+  return width;
+}
+
+QStringList CaptionMetrics::Break(const QString& text, double max_width) const {
+  // The face's advances of the whole caption at once, where it has them all.
+  if (raw_.isValid()) {
+    const QList<uint> code_points = text.toUcs4();
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    if (glyphs.size() == code_points.size()) {
+      const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+      for (qsizetype i = 0; i < glyphs.size(); ++i)
+        if (glyphs[i] != 0 && !advances_.contains(code_points[i]))
+          advances_.insert(code_points[i], advances[i].x());
+    }
+  }
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
+  QStringList lines;
+  for (const TextLine& line :
+       BreakLines(units, max_width, [this](char32_t code_point) { return Advance(code_point); }))
+    lines.append(text.mid(qsizetype(line.begin), qsizetype(line.length)));
+  return lines;
+}
+
+void CaptionMetrics::DrawLine(QPainter& painter, QPointF origin, const QString& line) const {
+  // A glyph run places every glyph itself, and needs no shaping: captions
+  // are plain Japanese and ASCII text, set glyph after glyph.
+  const QList<uint> code_points = line.toUcs4();
+  const QList<quint32> glyphs =
+      raw_.isValid() ? raw_.glyphIndexesForString(line) : QList<quint32>();
+  if (glyphs.size() == code_points.size() && !glyphs.contains(0)) {
+    QList<quint32> drawn;
+    QList<QPointF> positions;
+    double x = 0;
+    for (qsizetype i = 0; i < code_points.size(); ++i) {
+      if (code_points[i] != ' ' && code_points[i] != 0x3000) {
+        drawn.append(glyphs[i]);
+        positions.append(QPointF(x, 0));
+      }
+      x += Advance(code_points[i]);
+    }
+    if (drawn.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(drawn);
+    run.setPositions(positions);
+    painter.drawGlyphRun(origin, run);
+    return;
+  }
+  // Some glyph comes from a fallback face: let Qt find it, a run of
+  // non-blanks at a time.
+  qsizetype start = 0;
+  while (start < line.size()) {
+    const bool blanks = line[start] == QLatin1Char(' ');
+    qsizetype end = start;
+    while (end < line.size() && (line[end] == QLatin1Char(' ')) == blanks) ++end;
+    const QString piece = line.mid(start, end - start);
+    if (!blanks) {
+      painter.setFont(font_);
+      painter.drawText(origin, piece);
+    }
+    origin.rx() += Width(piece);
+    start = end;
+  }
+}
+
+}  // namespace widmark

@@ -1,0 +1,154 @@
+#include "form1.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "ui/caption_label.h"
+#include "ui/caption_metrics.h"
+#include "ui/control_table.h"
+
+namespace widmark {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ColourOf(Rgb rgb) { return rgb == kSystemColour ? QColor() : QColor(QRgb(rgb)); }
+
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return Qt::AlignLeft;
+    case TextAlignment::Centre:
+      return Qt::AlignHCenter;
+    case TextAlignment::Right:
+      return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+QFont WindowFace(double points, bool bold = false, bool italic = false) {
+  QFont font(FromUtf8(Form1Window().font_face));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  // Of two images of one size Qt shows the first: the 16-colour one.
+  icon.addFile(QStringLiteral(":/icons/widmark-32x32-16.png"));
+  icon.addFile(QStringLiteral(":/icons/widmark-16x16-16.png"));
+  icon.addFile(QStringLiteral(":/icons/widmark-32x32-2.png"));
+  return icon;
+}
+
+// A push button draws "\n" as a line break; the caption is broken where the
+// window's line breaker would break it within the button's content area.
+void SetWrappedCaption(QPushButton& button, const QString& caption) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = caption;
+  const QRect content =
+      button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  button.setText(
+      CaptionMetrics(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
+  const WindowDef& window = Form1Window();
+  QFont::insertSubstitution(FromUtf8(window.font_face), FromUtf8(window.substitute_face));
+
+  setWindowTitle(FromUtf8(window.caption));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFace(window.font_points));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(QRgb(window.back_colour)));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  resize(Pixels(window.client_width), Pixels(window.client_height));
+
+  // Qt stacks later children above earlier ones: labels in their paint order,
+  // then the text boxes and buttons over them all.
+  std::vector<const ControlDef*> stacking;
+  for (const ControlDef& control : Form1Controls()) stacking.push_back(&control);
+  std::stable_sort(stacking.begin(), stacking.end(), [](const ControlDef* a, const ControlDef* b) {
+    const bool a_label = a->kind == ControlKind::Label, b_label = b->kind == ControlKind::Label;
+    if (a_label != b_label) return a_label;
+    return a_label && a->paint_order < b->paint_order;
+  });
+  std::vector<std::pair<int, QWidget*>> focus_order;
+  for (const ControlDef* control : stacking) {
+    QWidget* widget = CreateControl(*control);
+    if (control->tab_order > 0) focus_order.emplace_back(control->tab_order, widget);
+  }
+
+  std::sort(focus_order.begin(), focus_order.end());
+  for (std::size_t i = 1; i < focus_order.size(); ++i)
+    setTabOrder(focus_order[i - 1].second, focus_order[i].second);
+  if (!focus_order.empty()) focus_order.front().second->setFocus();
+}
+
+void Form1::SetCommandServices(WindowServices* services) {
+  command_services_ = services ? services : &services_;
+}
+
+QWidget* Form1::CreateControl(const ControlDef& control) {
+  const QString text = FromUtf8(control.text);
+  QWidget* widget = nullptr;
+  QLineEdit* edit = nullptr;
+  QPushButton* button = nullptr;
+  CaptionLabel* label = nullptr;
+  switch (control.kind) {
+    case ControlKind::Label:
+      widget = label = new CaptionLabel(this);
+      break;
+    case ControlKind::TextBox:
+      widget = edit = new QLineEdit(this);
+      break;
+    case ControlKind::Button:
+      widget = button = new QPushButton(this);
+      break;
+  }
+  widget->setObjectName(FromUtf8(control.name));
+  widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
+                      Pixels(control.rect.width), Pixels(control.rect.height));
+  if (control.font.points > 0)
+    widget->setFont(WindowFace(control.font.points, control.font.bold, control.font.italic));
+  if (!control.accessible_name.empty())
+    widget->setAccessibleName(FromUtf8(control.accessible_name));
+
+  if (label) {
+    label->SetCaption(text);
+    label->SetColours(ColourOf(control.text_colour), ColourOf(control.back_colour));
+    label->SetAlignment(AlignmentOf(control.alignment));
+    label->SetSunken(control.sunken);
+  } else if (edit) {
+    edit->setText(text);
+    edit->setAlignment(AlignmentOf(control.alignment) | Qt::AlignVCenter);
+    edit->setFrame(control.sunken);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setCursorPosition(0);
+  } else if (button) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    SetWrappedCaption(*button, text);
+    if (const Command command = control.command)
+      connect(button, &QPushButton::clicked, this,
+              [this, command] { command(*command_services_); });
+  }
+  return widget;
+}
+
+}  // namespace widmark
