@@ -3,6 +3,8 @@
 #include <array>
 
 #include "ui/commands/calculate_command.h"
+#include "ui/commands/dialog_commands.h"
+#include "ui/commands/window_commands.h"
 
 namespace widmark {
 namespace {
@@ -28,7 +30,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .text_colour = 0x000080, .alignment = Centre, .paint_order = 1,
      .text = "\u3000ウィドマーク法呼気中アルコール濃度算定法\u3000"},
     {.name = "Command8", .kind = Button, .rect = {8040, 0, 1335, 495}, .font = Bold(11.25),
-     .tab_order = 19, .command = nullptr,
+     .tab_order = 19, .command = CloseCommand,
      .text = "閉じる"},
     {.name = "Label43", .kind = Label, .rect = {120, 120, 1215, 615}, .paint_order = 41},
     {.name = "Label51", .kind = Label, .rect = {240, 120, 735, 495}, .font = Bold(14.25),
@@ -92,7 +94,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 4,
      .text = "            あなたの体重は（単位はＫｇ）"},
     {.name = "Command4", .kind = Button, .rect = {8400, 2400, 1095, 375}, .tab_order = 16,
-     .command = nullptr,
+     .command = PurposeCommand,
      .text = "使用目的"},
     {.name = "Text3", .kind = TextBox, .rect = {4680, 2430, 1935, 345}, .font = Points(14.25),
      .alignment = Right, .sunken = true, .tab_order = 3, .accessible_name = "体重（Ｋｇ）",
@@ -113,7 +115,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .alignment = Right, .sunken = true, .tab_order = 10, .accessible_name = "飲酒開始後の経過時間（分）",
      .text = "0"},
     {.name = "Command7", .kind = Button, .rect = {8400, 2880, 1095, 375}, .tab_order = 18,
-     .command = nullptr,
+     .command = RulingCommand,
      .text = "判決例"},
     {.name = "Label6", .kind = Label, .rect = {0, 3480, 9615, 615}, .font = Italic(15.75),
      .alignment = Centre, .paint_order = 6,
@@ -124,7 +126,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .text = "計算する"},
     {.name = "Label38", .kind = Label, .rect = {2280, 4200, 255, 615}, .paint_order = 35},
     {.name = "Command2", .kind = Button, .rect = {2520, 4200, 1815, 615}, .font = Bold(12),
-     .tab_order = 9, .command = nullptr,
+     .tab_order = 9, .command = ClearCommand,
      .text = "入力数値抹消"},
     {.name = "Label39", .kind = Label, .rect = {4320, 4200, 255, 615}, .paint_order = 36},
     {.name = "Label24", .kind = Label, .rect = {4560, 4200, 3255, 615}, .font = Points(14.25),
@@ -151,7 +153,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 14,
      .text = " 0.7947以下の数値を使用すべきでしょう。"},
     {.name = "Command11", .kind = Button, .rect = {8280, 5640, 1215, 735}, .font = Bold(11.25),
-     .tab_order = 22, .command = nullptr,
+     .tab_order = 22, .command = DefaultsCommand,
      .text = "既定値\u3000\u3000\u3000の説明"},
     {.name = "Label9", .kind = Label, .rect = {0, 6000, 3135, 255}, .font = Bold(12),
      .paint_order = 8,
@@ -194,19 +196,19 @@ constexpr std::array kControls = std::to_array<ControlDef>({
              "１５度の環境下における比重を使用すべきでしょう。文献によれば０．７９４７"
              "とされているようです。"},
     {.name = "Command10", .kind = Button, .rect = {0, 9000, 4095, 495}, .font = Bold(12),
-     .tab_order = 21, .command = nullptr,
+     .tab_order = 21, .command = EffectsCommand,
      .text = "酒量と影響・某自動車メーカーより"},
     {.name = "Command9", .kind = Button, .rect = {5160, 9000, 4335, 495}, .font = Bold(12),
-     .tab_order = 20, .command = nullptr,
+     .tab_order = 20, .command = WarningCommand,
      .text = "飲酒に懲りない人へ・地獄への警告"},
     {.name = "Label40", .kind = Label, .rect = {0, 9600, 9615, 375}, .font = Bold(11.25),
      .text_colour = 0xFF0000, .alignment = Centre, .paint_order = 38,
      .text = "計算結果が正しいか否かの責任は負いません。"},
     {.name = "Command3", .kind = Button, .rect = {8400, 9600, 1095, 495}, .font = Bold(9),
-     .tab_order = 15, .command = nullptr,
+     .tab_order = 15, .command = PrintCommand,
      .text = "印刷する"},
     {.name = "Command5", .kind = Button, .rect = {120, 9720, 855, 375}, .tab_order = 17,
-     .command = nullptr,
+     .command = InquiryCommand,
      .text = "お尋ね"},
     {.name = "Label44", .kind = Label, .rect = {0, 10080, 9615, 615}, .font = Bold(14.25),
      .text_colour = 0x800000, .paint_order = 42,

@@ -11,6 +11,7 @@
 #include "support/text_compare.h"
 #include "texts/dialog_texts.h"
 #include "ui/commands/calculate_command.h"
+#include "ui/commands/window_commands.h"
 #include "ui/support/recording_window_services.h"
 
 namespace widmark {
@@ -221,6 +222,15 @@ const Situation kSituations[] = {
      }},
     {"with a hidden button",
      [](RecordingWindowServices& window) { window.SetVisible("Command3", false); }},
+    {"after a clear", [](RecordingWindowServices& window) { ClearCommand(window); }},
+    {"after a clear and a calculation",
+     [](RecordingWindowServices& window) {
+       ClearCommand(window);
+       window.texts["Text1"] = "200";
+       window.texts["Text3"] = "70";
+       window.texts["Text4"] = "1";
+       CalculateCommand(window);
+     }},
 };
 
 struct DialogCase {

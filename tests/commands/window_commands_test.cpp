@@ -87,6 +87,13 @@ std::string ResultName(PrintResult result) {
   return "Failed";
 }
 
+}  // namespace
+
+// Names the cases in test listings instead of their bytes.
+void PrintTo(PrintResult result, std::ostream* out) { *out << ResultName(result); }
+
+namespace {
+
 class PrintCommandWith : public ::testing::TestWithParam<PrintResult> {};
 
 TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
@@ -119,6 +126,8 @@ struct PrintOutcome {
   PrintResult result;
   bool tells_the_user;
 };
+
+void PrintTo(const PrintOutcome& outcome, std::ostream* out) { *out << ResultName(outcome.result); }
 
 class PrintCommandTells : public ::testing::TestWithParam<PrintOutcome> {};
 

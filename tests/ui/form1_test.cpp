@@ -2,6 +2,8 @@
 // calculate command pressed on the real window.
 
 #include <QAccessible>
+#include <QPointer>
+#include <QTimer>
 #include <QSet>
 #include <QTest>
 
@@ -171,6 +173,86 @@ TEST_F(Form1Test, OnlyTheCalculateButtonReadsTheInputs) {
                            "Command10", "Command11"})
     QTest::mouseClick(&Button(name), Qt::LeftButton);
   EXPECT_EQ(std::count(messages->calls.begin(), messages->calls.end(), "GetText Text1"), 0);
+}
+
+// What a press of each button does to the window, as the services see it.
+struct ButtonPress {
+  const char* button;
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const ButtonPress& c, std::ostream* out) { *out << c.button; }
+
+class Form1Button : public Form1Test, public ::testing::WithParamInterface<ButtonPress> {};
+
+TEST_P(Form1Button, RunsItsOwnCommandAndNothingElse) {
+  messages->replies = {MessageReply::Yes};  // the inquiry's question, where there is one
+  QTest::mouseClick(&Button(GetParam().button), Qt::LeftButton);
+  EXPECT_EQ(messages->calls, GetParam().calls);
+}
+
+std::vector<std::string> ClearCalls() {
+  std::vector<std::string> calls;
+  for (const char* write :
+       {"Text1 0", "Text2 0", "Text3 0", "Text4 0", "Text5 0.7947", "Text6 0.78", "Text7 0.15",
+        "Text8 0", "Text10 15", "Text11 5", "Text12 0", "Text9 0"})
+    calls.push_back(std::string("SetText ") + write);
+  calls.push_back("SetCaption Label24 0");
+  return calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButtonButCalculate, Form1Button,
+    ::testing::Values(
+        ButtonPress{"Command2", ClearCalls()},
+        ButtonPress{"Command3", {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"}},
+        ButtonPress{"Command4", {"ShowMessage 使用目的", "ShowMessage ご注意"}},
+        ButtonPress{"Command5", {"ShowMessage お尋ね", "ShowMessage お遊びです"}},
+        ButtonPress{"Command7", {"ShowMessage 判決例"}},
+        ButtonPress{"Command8", {"CloseWindow"}},
+        ButtonPress{"Command9", {"ShowMessage 地獄への警告"}},
+        ButtonPress{"Command10", {"ShowMessage 影響"}},
+        ButtonPress{"Command11", {"ShowMessage ディフオルト数値"}}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(Form1Test, ClearThenCalculateAsksForTheDrinkAndKeepsTheTypedDivisor) {
+  TextBox("Text13").selectAll();
+  QTest::keyClicks(&TextBox("Text13"), "2300");
+  QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
+  EXPECT_EQ(TextBox("Text6").text().toStdString(), "0.78");
+  EXPECT_EQ(TextBox("Text7").text().toStdString(), "0.15");
+  EXPECT_EQ(TextBox("Text13").text().toStdString(), "2300");
+
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_SAME_TEXT("注意", messages->shown[0].Title);
+  EXPECT_SAME_TEXT(" 飲酒量を入力してください", messages->shown[0].Prompt);
+}
+
+// The close button through the window's own services, under a running event
+// loop: the window goes and the loop ends with it.
+TEST(Form1Close, TheCloseButtonClosesTheWindowAndEndsTheEventLoop) {
+  auto* form = new Form1;
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<Form1> alive(form);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+
+  bool timed_out = false;
+  QTimer::singleShot(0, form, [form] {
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command8")), Qt::LeftButton);
+  });
+  QTimer::singleShot(10000, qApp, [&timed_out] {
+    timed_out = true;
+    QApplication::quit();
+  });
+  const int status = QApplication::exec();
+
+  EXPECT_FALSE(timed_out) << "the event loop went on after the close button";
+  EXPECT_EQ(status, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull()) << "the closed window was not destroyed";
+  if (alive) delete form;
 }
 
 TEST_F(Form1Test, TextBoxesTakeTextOfAnyLength) {
