@@ -66,16 +66,21 @@ void ShowUntilPainted(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
+// The window's teardown is not timed, nor the events it leaves behind: they
+// are handled before the next window's clock starts.
 template <class Make>
 double SecondsToShow(Make make) {
-  const auto start = Clock::now();
+  std::chrono::duration<double> elapsed{};
   {
+    const auto start = Clock::now();
     auto window = make();
     ShowUntilPainted(*window);
     benchmark::DoNotOptimize(window.get());
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    return elapsed.count();  // the window's teardown is not timed
+    elapsed = Clock::now() - start;
   }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  return elapsed.count();
 }
 
 void BM_ShowForm1(benchmark::State& state) {
@@ -92,9 +97,18 @@ BENCHMARK(BM_ShowBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Both windows in turn, so that the ratio comes from one stretch of one run.
 void BM_Form1OverBareWindow(benchmark::State& state) {
   double form1 = 0, bare = 0;
+  bool form1_first = true;
   for (auto _ : state) {
-    const double one = SecondsToShow([] { return std::make_unique<Form1>(); });
-    const double other = SecondsToShow(BareWindow);
+    // Turn about, so that neither window always meets the other's leftovers.
+    double one = 0, other = 0;
+    if (form1_first) {
+      one = SecondsToShow([] { return std::make_unique<Form1>(); });
+      other = SecondsToShow(BareWindow);
+    } else {
+      other = SecondsToShow(BareWindow);
+      one = SecondsToShow([] { return std::make_unique<Form1>(); });
+    }
+    form1_first = !form1_first;
     form1 += one;
     bare += other;
     state.SetIterationTime(one + other);
