@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a mug of beer, and writes it as the three images
 the window uses (32x32 in 2 colours, 32x32 and 16x16 in 16 colours) and as one
-Windows .ico holding all three. Run from this folder; needs only Python."""
+Windows .ico holding all three, and at 48x48 for the desktop's icon theme.
+Run from this folder; needs only Python."""
 
 import struct
 import zlib
@@ -139,6 +140,9 @@ def main():
             f.write(png(px, palette))
     with open('widmark.ico', 'wb') as f:
         f.write(ico(images))
+    # Desktop menus also ask for 48 pixels.
+    with open('widmark-48x48-16.png', 'wb') as f:
+        f.write(png(mug(48), PALETTE16))
 
 
 if __name__ == '__main__':
