@@ -84,7 +84,8 @@ CalculationOutcome Calculate(const CalculationInputs& in) {
   if (in.ElapsedMinutes == 0) {
     steps.ElapsedTime = math.Value(in.ElapsedHours);
   } else {
-    const double scaled = math.Divide(math.Multiply(in.ElapsedMinutes, kTenDecimals), kMinutesPerHour);
+    const double scaled =
+        math.Divide(math.Multiply(in.ElapsedMinutes, kTenDecimals), kMinutesPerHour);
     steps.ElapsedTime = math.Add(math.Divide(math.Round(scaled), kTenDecimals), in.ElapsedHours);
   }
 

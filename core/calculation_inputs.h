@@ -32,8 +32,8 @@ using InputTexts = std::array<std::string, InputCount>;
 
 // The texts that a fresh window shows in Text1 to Text13.
 inline const InputTexts& InitialInputTexts() {
-  static const InputTexts texts = {"200", "300", "70",  "1",  "0.7947", "0.96", "0.19",
-                                   "0",   "0",   "15",  "5",  "0",      "2000"};
+  static const InputTexts texts = {"200", "300", "70", "1", "0.7947", "0.96", "0.19",
+                                   "0",   "0",   "15", "5", "0",      "2000"};
   return texts;
 }
 

@@ -9,8 +9,8 @@
 namespace widmark {
 namespace {
 
-constexpr char kSkip = ' ';   // a blank, dropped wherever it stands
-constexpr char kOther = '\0'; // anything that cannot be part of a number
+constexpr char kSkip = ' ';    // a blank, dropped wherever it stands
+constexpr char kOther = '\0';  // anything that cannot be part of a number
 
 // One character of the text as the number grammar sees it: its ASCII form
 // (full-width forms folded), kSkip for a blank, kOther for anything else.
@@ -32,10 +32,14 @@ Unit NextUnit(std::string_view text, std::size_t at) {
     if (byte == 0xEF && b1 == 0xBC) {
       if (b2 >= 0x90 && b2 <= 0x99) return {static_cast<char>('0' + (b2 - 0x90)), 3};  // ０-９
       switch (b2) {
-        case 0x8B: return {'+', 3};  // ＋
-        case 0x8D: return {'-', 3};  // －
-        case 0x8E: return {'.', 3};  // ．
-        case 0xA5: return {'E', 3};  // Ｅ
+        case 0x8B:
+          return {'+', 3};  // ＋
+        case 0x8D:
+          return {'-', 3};  // －
+        case 0x8E:
+          return {'.', 3};  // ．
+        case 0xA5:
+          return {'E', 3};  // Ｅ
       }
     }
     if (byte == 0xEF && b1 == 0xBD && b2 == 0x85) return {'e', 3};  // ｅ
@@ -165,9 +169,12 @@ double ReadFolded(std::string_view text) {
         }
         break;
       case State::Fraction:
-        if (IsDigit(c)) number += c, digit_seen = true;
-        else if ((c == 'e' || c == 'E') && digit_seen) number += 'e', state = State::ExponentMark;
-        else taken = false;
+        if (IsDigit(c))
+          number += c, digit_seen = true;
+        else if ((c == 'e' || c == 'E') && digit_seen)
+          number += 'e', state = State::ExponentMark;
+        else
+          taken = false;
         break;
       case State::ExponentMark:
         if (c == '+' || c == '-') {
@@ -178,8 +185,10 @@ double ReadFolded(std::string_view text) {
         [[fallthrough]];
       case State::ExponentSign:
       case State::Exponent:
-        if (IsDigit(c)) number += c, state = State::Exponent;
-        else taken = false;
+        if (IsDigit(c))
+          number += c, state = State::Exponent;
+        else
+          taken = false;
         break;
     }
     if (!taken) break;

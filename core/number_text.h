@@ -13,8 +13,7 @@ std::string NumberText(std::int64_t value);
 std::string NumberText(std::uint64_t value);
 
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string NumberText(T value) {
+requires(!std::same_as<T, bool>) std::string NumberText(T value) {
   // Through the 64-bit type of the same signedness, so that a large unsigned
   // value is not written as a negative one.
   if constexpr (std::is_signed_v<T>)

@@ -38,16 +38,17 @@ CalculationReport NotApplicableReport(const std::string& n) {
 
 CalculationReport GuiltyReport(const std::string& n) {
   const std::string result = n + "となりました。";
-  return {n,
-          {"有罪です",
-           JoinLines({kResultOpening, "", "０．１５以上 ", "", result, "",
-                      "可罰的酒気帯び運転成立です。処罰されます。", "",
-                      "　　０．１５以上の場合、９０日間の運転免許停止の行政処分を受けます（累積点数がある場合は別です）。",
-                      "",
-                      "　　０．２５以上の場合、即、運転免許取消の行政処分を受けます。", "",
-                      "　　　（平成２１年６月１日から改正道路交通法が施行されています）"}),
-           ButtonSet::OkOnly},
-          std::nullopt};
+  return {
+      n,
+      {"有罪です",
+       JoinLines(
+           {kResultOpening, "", "０．１５以上 ", "", result, "",
+            "可罰的酒気帯び運転成立です。処罰されます。", "",
+            "　　０．１５以上の場合、９０日間の運転免許停止の行政処分を受けます（累積点数がある場合は別です）。",
+            "", "　　０．２５以上の場合、即、運転免許取消の行政処分を受けます。", "",
+            "　　　（平成２１年６月１日から改正道路交通法が施行されています）"}),
+       ButtonSet::OkOnly},
+      std::nullopt};
 }
 
 }  // namespace

@@ -49,14 +49,20 @@ constexpr std::array<InputRow, InputCount> kInputRows = {{
     {WorksheetItem::BeerVolume, 1, &CalculationInputs::BeerVolume, "ビールの量", "CC"},
     {WorksheetItem::BeerStrength, 10, &CalculationInputs::BeerStrength, "ビールの度数", "度"},
     {WorksheetItem::OtherVolume, 8, &CalculationInputs::OtherVolume, "ワインその他の量", "CC"},
-    {WorksheetItem::OtherStrength, 11, &CalculationInputs::OtherStrength, "ワインその他の度数", "度"},
+    {WorksheetItem::OtherStrength, 11, &CalculationInputs::OtherStrength, "ワインその他の度数",
+     "度"},
     {WorksheetItem::BodyWeight, 2, &CalculationInputs::BodyWeight, "体重", "kg"},
-    {WorksheetItem::ElapsedHours, 3, &CalculationInputs::ElapsedHours, "飲酒開始後の経過時間", "時間"},
+    {WorksheetItem::ElapsedHours, 3, &CalculationInputs::ElapsedHours, "飲酒開始後の経過時間",
+     "時間"},
     {WorksheetItem::ElapsedMinutes, 7, &CalculationInputs::ElapsedMinutes, "経過時間の分", "分"},
-    {WorksheetItem::SpecificGravity, 4, &CalculationInputs::SpecificGravity, "エタノールの比重", ""},
-    {WorksheetItem::DistributionFactor, 5, &CalculationInputs::DistributionFactor, "アルコール体内分布係数", ""},
-    {WorksheetItem::EliminationRate, 6, &CalculationInputs::EliminationRate, "体内アルコール減少率", "g/kg/時間"},
-    {WorksheetItem::BreathDivisor, 12, &CalculationInputs::BreathDivisor, "血中量の呼気量への換算率", ""},
+    {WorksheetItem::SpecificGravity, 4, &CalculationInputs::SpecificGravity, "エタノールの比重",
+     ""},
+    {WorksheetItem::DistributionFactor, 5, &CalculationInputs::DistributionFactor,
+     "アルコール体内分布係数", ""},
+    {WorksheetItem::EliminationRate, 6, &CalculationInputs::EliminationRate, "体内アルコール減少率",
+     "g/kg/時間"},
+    {WorksheetItem::BreathDivisor, 12, &CalculationInputs::BreathDivisor,
+     "血中量の呼気量への換算率", ""},
 }};
 
 WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& inputs) {
@@ -107,7 +113,8 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
                               Joined({RefusalReason(outcome.Kind), prompt}), "", ""});
       return section;
     case OutcomeKind::Fault:
-      section.Rows.push_back({WorksheetItem::Fault, "計算できません（計算エラー）", prompt, "", ""});
+      section.Rows.push_back(
+          {WorksheetItem::Fault, "計算できません（計算エラー）", prompt, "", ""});
       return section;
     case OutcomeKind::Computed:
       break;
@@ -133,8 +140,7 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
        NumberText(s.BodyWater), "kg"},
       {WorksheetItem::ElapsedTime, "経過時間 T", time_working, NumberText(s.ElapsedTime), "時間"},
       {WorksheetItem::StartConcentration, "飲酒直後の濃度 C",
-       Joined({Operand(s.EthanolMass), " ÷ ", Operand(s.BodyWater),
-               " を小数点以下10桁に丸め"}),
+       Joined({Operand(s.EthanolMass), " ÷ ", Operand(s.BodyWater), " を小数点以下10桁に丸め"}),
        NumberText(s.StartConcentration), "g/kg"},
       {WorksheetItem::Eliminated, "消失量（減少率 × T）",
        Joined({Operand(in.EliminationRate), " × ", Operand(s.ElapsedTime)}),

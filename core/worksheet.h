@@ -60,10 +60,11 @@ enum class WorksheetItem {
 // One line of the worksheet. Texts are UTF-8 and Japanese.
 struct WorksheetRow {
   WorksheetItem Item;
-  std::string Name;     // what the row is
-  std::string Working;  // the typed text, or how the value is formed from the figures above; may be empty
-  std::string Value;    // a number written by NumberText, or a word; may be empty
-  std::string Unit;     // may be empty
+  std::string Name;  // what the row is
+  std::string
+      Working;  // the typed text, or how the value is formed from the figures above; may be empty
+  std::string Value;  // a number written by NumberText, or a word; may be empty
+  std::string Unit;   // may be empty
 
   friend bool operator==(const WorksheetRow&, const WorksheetRow&) = default;
 };

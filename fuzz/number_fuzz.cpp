@@ -37,7 +37,9 @@ using widmark::ReadNumber;
   std::abort();
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // A cheap deterministic mix, so that where blanks go depends on the input.
 std::uint32_t Mix(std::uint32_t seed, std::uint32_t index) {
@@ -85,11 +87,16 @@ bool OnlyNumberCharacters(std::string_view text) {
 
 std::string_view FullWidth(char c) {
   switch (c) {
-    case '+': return "＋";
-    case '-': return "－";
-    case '.': return "．";
-    case 'E': return "Ｅ";
-    case 'e': return "ｅ";
+    case '+':
+      return "＋";
+    case '-':
+      return "－";
+    case '.':
+      return "．";
+    case 'E':
+      return "Ｅ";
+    case 'e':
+      return "ｅ";
   }
   static constexpr std::string_view kDigits[] = {"０", "１", "２", "３", "４",
                                                  "５", "６", "７", "８", "９"};
@@ -104,8 +111,10 @@ void CheckAgainstStrtod(std::string_view text, double value, std::uint32_t seed)
 
   std::string wide;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (Mix(seed, static_cast<std::uint32_t>(i)) & 1) wide += FullWidth(text[i]);
-    else wide += text[i];
+    if (Mix(seed, static_cast<std::uint32_t>(i)) & 1)
+      wide += FullWidth(text[i]);
+    else
+      wide += text[i];
   }
   const double wide_value = ReadNumber(wide);
   if (!SameBits(value, wide_value)) Fail("full-width reads the same", wide, value, wide_value);
@@ -114,7 +123,8 @@ void CheckAgainstStrtod(std::string_view text, double value, std::uint32_t seed)
 // The first 15 significant digits and the decimal exponent.
 std::string FifteenDigits(double value) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   return std::string(buffer, result.ptr);
 }
 

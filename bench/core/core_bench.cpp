@@ -23,7 +23,7 @@ namespace {
 // What users type into the boxes: the initial texts and a few edited ones.
 // Already clean, so std::from_chars reads every one of them whole.
 constexpr std::array<std::string_view, 21> kCleanTexts = {
-    "200", "300", "70",   "1",    "0.7947", "0.96", "0.19", "0",   "0",    "15",  "5",
+    "200", "300",  "70",  "1",    "0.7947", "0.96", "0.19", "0",    "0",    "15",  "5",
     "0",   "2000", "350", "65.5", "2",      "45",   "0.68", "1500", "12.5", "0.2",
 };
 

@@ -93,18 +93,18 @@ TEST_P(InformationCommand, ShowsTheSameBoxesOnEveryPress) {
 
   const std::vector<MessageRequest> one_press = once.Messages();
   std::vector<MessageRequest> want;
-  for (int press = 0; press < 3; ++press) want.insert(want.end(), one_press.begin(), one_press.end());
+  for (int press = 0; press < 3; ++press)
+    want.insert(want.end(), one_press.begin(), one_press.end());
   EXPECT_EQ(want, thrice.Messages());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, InformationCommand,
-    ::testing::Values(
-        InformationCase{"Command4", PurposeCommand, {"使用目的", "ご注意"}},
-        InformationCase{"Command7", RulingCommand, {"判決例"}},
-        InformationCase{"Command9", WarningCommand, {"地獄への警告"}},
-        InformationCase{"Command10", EffectsCommand, {"影響"}},
-        InformationCase{"Command11", DefaultsCommand, {"ディフ\u30AAルト数値"}}),
+    ::testing::Values(InformationCase{"Command4", PurposeCommand, {"使用目的", "ご注意"}},
+                      InformationCase{"Command7", RulingCommand, {"判決例"}},
+                      InformationCase{"Command9", WarningCommand, {"地獄への警告"}},
+                      InformationCase{"Command10", EffectsCommand, {"影響"}},
+                      InformationCase{"Command11", DefaultsCommand, {"ディフ\u30AAルト数値"}}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
@@ -152,7 +152,8 @@ TEST_P(InquiryReply, AsksThenShowsExactlyOneAnswer) {
   EXPECT_SAME_TEXT("お遊びです", shown[1].Title);
   EXPECT_EQ(ButtonSet::OkOnly, shown[1].Buttons);
   if (GetParam().yes_answer) {
-    EXPECT_EQ(0u, shown[1].Prompt.rfind("\uFF0D\uFF0D\uFF0D\u3000警告\u3000\uFF0D\uFF0D\uFF0D\r\n\r\n", 0));
+    EXPECT_EQ(0u, shown[1].Prompt.rfind(
+                      "\uFF0D\uFF0D\uFF0D\u3000警告\u3000\uFF0D\uFF0D\uFF0D\r\n\r\n", 0));
   } else {
     EXPECT_SAME_TEXT("失礼しました。どうぞ、ご使用下さい。", shown[1].Prompt);
   }
@@ -186,10 +187,11 @@ TEST(InquiryCommand, EveryPressAsksAgainAndAnswersOnlyItsOwnReply) {
     std::vector<MessageRequest> want;
     for (MessageReply reply : replies) {
       want.push_back(RequestOf(Inquiry().Question));
-      want.push_back(RequestOf(reply == MessageReply::Yes ? Inquiry().YesAnswer : Inquiry().OtherAnswer));
+      want.push_back(
+          RequestOf(reply == MessageReply::Yes ? Inquiry().YesAnswer : Inquiry().OtherAnswer));
     }
-    EXPECT_EQ(want, window.Messages()) << "replies " << static_cast<int>(replies[0]) << ", "
-                                       << static_cast<int>(replies[1]);
+    EXPECT_EQ(want, window.Messages())
+        << "replies " << static_cast<int>(replies[0]) << ", " << static_cast<int>(replies[1]);
   }
 }
 
@@ -264,8 +266,8 @@ TEST_P(AnyDialog, ChangesNoControlAndShowsTheSameBoxesWhateverTheWindowHolds) {
     EXPECT_EQ(before, StateOf(window));
     std::vector<MessageRequest> shown;
     for (std::size_t i = events_before; i < window.events.size(); ++i) {
-      EXPECT_EQ(Kind::ShowMessage, window.events[i].kind) << "event " << i << " on "
-                                                          << window.events[i].control;
+      EXPECT_EQ(Kind::ShowMessage, window.events[i].kind)
+          << "event " << i << " on " << window.events[i].control;
       shown.push_back(window.events[i].message);
     }
     EXPECT_EQ(boxes, shown);

@@ -25,12 +25,12 @@ struct Write {
 // Text6 and Text7 get 0.78 and 0.15, not the 0.96 and 0.19 of a fresh window;
 // Text9 is written after the three strengths.
 const std::vector<Write> kClearWrites = {
-    {Kind::SetText, "Text1", "0"},       {Kind::SetText, "Text2", "0"},
-    {Kind::SetText, "Text3", "0"},       {Kind::SetText, "Text4", "0"},
-    {Kind::SetText, "Text5", "0.7947"},  {Kind::SetText, "Text6", "0.78"},
-    {Kind::SetText, "Text7", "0.15"},    {Kind::SetText, "Text8", "0"},
-    {Kind::SetText, "Text10", "15"},     {Kind::SetText, "Text11", "5"},
-    {Kind::SetText, "Text12", "0"},      {Kind::SetText, "Text9", "0"},
+    {Kind::SetText, "Text1", "0"},      {Kind::SetText, "Text2", "0"},
+    {Kind::SetText, "Text3", "0"},      {Kind::SetText, "Text4", "0"},
+    {Kind::SetText, "Text5", "0.7947"}, {Kind::SetText, "Text6", "0.78"},
+    {Kind::SetText, "Text7", "0.15"},   {Kind::SetText, "Text8", "0"},
+    {Kind::SetText, "Text10", "15"},    {Kind::SetText, "Text11", "5"},
+    {Kind::SetText, "Text12", "0"},     {Kind::SetText, "Text9", "0"},
     {Kind::SetCaption, "Label24", "0"},
 };
 
@@ -135,7 +135,9 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   RecordingWindowServices window;
   window.print_result = GetParam().result;
   bool visible_while_box_open = false;
-  window.on_show = [&](const MessageRequest&) { visible_while_box_open = window.visible["Command3"]; };
+  window.on_show = [&](const MessageRequest&) {
+    visible_while_box_open = window.visible["Command3"];
+  };
   PrintCommand(window);
 
   const auto shown = window.Messages();

@@ -17,8 +17,19 @@ namespace {
 
 // Text boxes by number, as the window names them.
 enum Box : int {
-  Sake = 1, Beer, Weight, Hours, Gravity, Factor, Rate, Minutes, Other,
-  SakeDegrees, BeerDegrees, OtherDegrees, Divisor,
+  Sake = 1,
+  Beer,
+  Weight,
+  Hours,
+  Gravity,
+  Factor,
+  Rate,
+  Minutes,
+  Other,
+  SakeDegrees,
+  BeerDegrees,
+  OtherDegrees,
+  Divisor,
 };
 
 using Edits = std::vector<std::pair<Box, std::string_view>>;
@@ -36,21 +47,30 @@ CalculationOutcome CalculateTyped(const Edits& edits) {
 
 const char* KindName(OutcomeKind kind) {
   switch (kind) {
-    case OutcomeKind::NoDrink: return "NoDrink";
-    case OutcomeKind::NoTime: return "NoTime";
-    case OutcomeKind::NoWeight: return "NoWeight";
-    case OutcomeKind::Computed: return "Computed";
-    case OutcomeKind::Fault: return "Fault";
+    case OutcomeKind::NoDrink:
+      return "NoDrink";
+    case OutcomeKind::NoTime:
+      return "NoTime";
+    case OutcomeKind::NoWeight:
+      return "NoWeight";
+    case OutcomeKind::Computed:
+      return "Computed";
+    case OutcomeKind::Fault:
+      return "Fault";
   }
   return "?";
 }
 
 const char* FaultName(ArithmeticFault fault) {
   switch (fault) {
-    case ArithmeticFault::None: return "None";
-    case ArithmeticFault::DivisionByZero: return "DivisionByZero";
-    case ArithmeticFault::Overflow: return "Overflow";
-    case ArithmeticFault::InvalidOperation: return "InvalidOperation";
+    case ArithmeticFault::None:
+      return "None";
+    case ArithmeticFault::DivisionByZero:
+      return "DivisionByZero";
+    case ArithmeticFault::Overflow:
+      return "Overflow";
+    case ArithmeticFault::InvalidOperation:
+      return "InvalidOperation";
   }
   return "?";
 }
@@ -89,7 +109,8 @@ TEST(ReadCalculationInputs, ReadsEachTextWithReadNumberAndTestsNothing) {
 
 TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
   const CalculationInputs in = ReadCalculationInputs(InitialInputTexts());
-  const CalculationInputs expected_inputs{200, 300, 70, 1, 0.7947, 0.96, 0.19, 0, 0, 15, 5, 0, 2000};
+  const CalculationInputs expected_inputs{200, 300, 70, 1, 0.7947, 0.96, 0.19,
+                                          0,   0,   15, 5, 0,      2000};
   EXPECT_EQ(in, expected_inputs);
 
   const CalculationOutcome outcome = Calculate(in);
@@ -158,15 +179,9 @@ TEST(Calculate, MinutesAreRoundedToTenDecimalsOfAnHourBeforeTheHoursAreAdded) {
     double time;
   };
   const std::vector<Case> cases = {
-      {"1", "0", 1.0},
-      {"1.5", "0", 1.5},
-      {"0", "30", 0.5},
-      {"2", "30", 2.5},
-      {"0", "20", 0.3333333333},
-      {"1", "20", 0.3333333333 + 1},
-      {"0", "1", 0.0166666667},
-      {"0", "90", 1.5},
-      {"0", "-30", -0.5},
+      {"1", "0", 1.0},          {"1.5", "0", 1.5},         {"0", "30", 0.5},
+      {"2", "30", 2.5},         {"0", "20", 0.3333333333}, {"1", "20", 0.3333333333 + 1},
+      {"0", "1", 0.0166666667}, {"0", "90", 1.5},          {"0", "-30", -0.5},
       {"0", "1e-12", 0.0},  // below the tenth decimal: time 0, yet not refused
   };
   for (const Case& c : cases) {
@@ -239,7 +254,8 @@ TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
       {"minutes 1e999", ReadCalculationInputs(Typed({{Minutes, "1e999"}})),
        ArithmeticFault::Overflow},
       {"hours 1e999", ReadCalculationInputs(Typed({{Hours, "1e999"}})), ArithmeticFault::Overflow},
-      {"sake 1e300 at 1e10 degrees", ReadCalculationInputs(Typed({{Sake, "1e300"}, {SakeDegrees, "1e10"}})),
+      {"sake 1e300 at 1e10 degrees",
+       ReadCalculationInputs(Typed({{Sake, "1e300"}, {SakeDegrees, "1e10"}})),
        ArithmeticFault::Overflow},
       {"minutes 1e300, times 1e10", ReadCalculationInputs(Typed({{Minutes, "1e300"}})),
        ArithmeticFault::Overflow},

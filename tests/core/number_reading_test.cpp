@@ -51,7 +51,9 @@ TEST(ReadNumber, PlainNumbersAndTextsWithoutOne) {
       {"inf", 0.0},
       {"nan", 0.0},
       {"Infinity", 0.0},
-      {"5\0" "7"sv, 5.0},  // a NUL ends the number like any other character
+      {"5\0"
+       "7"sv,
+       5.0},  // a NUL ends the number like any other character
   });
 }
 
@@ -116,7 +118,8 @@ TEST(ReadNumber, BlanksTabsAndLineFeedsAreDroppedWhereverTheyStand) {
 }
 
 TEST(ReadNumber, BlanksInsertedBetweenAnyTwoCharactersChangeNothing) {
-  for (const std::string_view text : {"0.7947"sv, "-1.5e-3"sv, "２００"sv, "－０．９６"sv, "1e999"sv}) {
+  for (const std::string_view text :
+       {"0.7947"sv, "-1.5e-3"sv, "２００"sv, "－０．９６"sv, "1e999"sv}) {
     // Split into code points so that a blank never lands inside one.
     std::vector<std::string_view> points;
     for (std::size_t i = 0; i < text.size();) {
@@ -168,13 +171,19 @@ TEST(ReadNumber, FullWidthFormsReadLikeTheirAsciiForms) {
 
 TEST(ReadNumber, BrokenUtf8EndsTheNumber) {
   ExpectReads({
-      {"\xEF\xBC", 0.0},           // ０ cut short
+      {"\xEF\xBC", 0.0},  // ０ cut short
       {"5\xEF\xBC", 5.0},
-      {"5\xEF\xBC\x90", 50.0},     // ０ whole
-      {"5\xE3\x80", 5.0},          // U+3000 cut short is no blank
-      {"5\xE3\x80" "5", 5.0},
-      {"\x80" "5", 0.0},           // a lone continuation byte
-      {"5\xFF" "5", 5.0},
+      {"5\xEF\xBC\x90", 50.0},  // ０ whole
+      {"5\xE3\x80", 5.0},       // U+3000 cut short is no blank
+      {"5\xE3\x80"
+       "5",
+       5.0},
+      {"\x80"
+       "5",
+       0.0},  // a lone continuation byte
+      {"5\xFF"
+       "5",
+       5.0},
   });
 }
 
@@ -219,8 +228,8 @@ TEST(ReadNumber, LongDigitStringsAreRoundedOnceToTheNearestDouble) {
       "0." + zeros400 + "1e401",
       "0." + std::string(322, '0') + "5",
       std::string(1000, '1') + "e-999",
-      "9007199254740993",                         // 2^53 + 1: the tie goes to the even 2^53
-      "9007199254740993." + zeros400 + "1",       // just above the tie
+      "9007199254740993",                    // 2^53 + 1: the tie goes to the even 2^53
+      "9007199254740993." + zeros400 + "1",  // just above the tie
       "12345678901234567890",
       std::string(2000, '0') + "1.5",
   };

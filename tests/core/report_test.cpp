@@ -27,7 +27,8 @@ constexpr const char* kNoWeight = " 体重を入力してください";
 constexpr const char* kFaultTitle = "計算エラー";
 constexpr const char* kDivisionByZero =
     " ０で割る計算になったため、計算できません。アルコール体内分布係数と換算率を確かめてください。";
-constexpr const char* kOverflow = " 数値が大きすぎるため、計算できません。入力した数値を確かめてください。";
+constexpr const char* kOverflow =
+    " 数値が大きすぎるため、計算できません。入力した数値を確かめてください。";
 constexpr const char* kInvalidOperation =
     " 計算できない数値の組み合わせです。入力した数値を確かめてください。";
 
@@ -46,8 +47,10 @@ constexpr const char* kAtLeast = "０．１５以上 ";
 constexpr const char* kGuiltyClosing = "可罰的酒気帯び運転成立です。処罰されます。";
 constexpr const char* kSuspension =
     "\u3000\u3000０．１５以上の場合、９０日間の運転免許停止の行政処分を受けます（累積点数がある場合は別です）。";
-constexpr const char* kRevocation = "\u3000\u3000０．２５以上の場合、即、運転免許取消の行政処分を受けます。";
-constexpr const char* kAmendment = "\u3000\u3000\u3000（平成２１年６月１日から改正道路交通法が施行されています）";
+constexpr const char* kRevocation =
+    "\u3000\u3000０．２５以上の場合、即、運転免許取消の行政処分を受けます。";
+constexpr const char* kAmendment =
+    "\u3000\u3000\u3000（平成２１年６月１日から改正道路交通法が施行されています）";
 
 struct ExpectedReport {
   std::optional<std::string> label_before;
@@ -56,14 +59,18 @@ struct ExpectedReport {
   std::optional<std::string> label_after;
 };
 
-ExpectedReport Notice(const char* prompt) { return {std::nullopt, kNotice, {prompt}, std::nullopt}; }
+ExpectedReport Notice(const char* prompt) {
+  return {std::nullopt, kNotice, {prompt}, std::nullopt};
+}
 ExpectedReport FaultBox(const char* prompt) {
   return {std::nullopt, kFaultTitle, {prompt}, std::nullopt};
 }
 ExpectedReport ZeroBox() { return {std::nullopt, kZeroTitle, {kZeroPrompt}, "0"}; }
 ExpectedReport NotApplicableBox(const std::string& n) {
-  return {n, kNotApplicableTitle,
-          {kOpening, "", kAtMost, "", n + kResultTail, "", kNotApplicableClosing}, std::nullopt};
+  return {n,
+          kNotApplicableTitle,
+          {kOpening, "", kAtMost, "", n + kResultTail, "", kNotApplicableClosing},
+          std::nullopt};
 }
 ExpectedReport GuiltyBox(const std::string& n) {
   return {n,
@@ -104,11 +111,9 @@ TEST(MakeReport, RefusedInputsShowANoticeAndLeaveTheLabel) {
 }
 
 TEST(MakeReport, FaultsShowWhichFaultAndLeaveTheLabel) {
-  ExpectReport(FaultBox(kDivisionByZero),
-               MakeReport(Fault(ArithmeticFault::DivisionByZero)));
+  ExpectReport(FaultBox(kDivisionByZero), MakeReport(Fault(ArithmeticFault::DivisionByZero)));
   ExpectReport(FaultBox(kOverflow), MakeReport(Fault(ArithmeticFault::Overflow)));
-  ExpectReport(FaultBox(kInvalidOperation),
-               MakeReport(Fault(ArithmeticFault::InvalidOperation)));
+  ExpectReport(FaultBox(kInvalidOperation), MakeReport(Fault(ArithmeticFault::InvalidOperation)));
 }
 
 TEST(MakeReport, ANegativeResultSetsTheLabelToZeroOnlyAfterItsBox) {
@@ -191,7 +196,8 @@ TEST(MakeReport, TheInitialTextsArePunishable) {
 
 TEST(MakeReport, TheClearedTextsAskForADrinkAndWhenTypedArePunishableAboveOneQuarter) {
   // The boxes as the clear command leaves them; the divisor keeps its text.
-  InputTexts texts = {"0", "0", "0", "0", "0.7947", "0.78", "0.15", "0", "0", "15", "5", "0", "2000"};
+  InputTexts texts = {"0", "0", "0",  "0", "0.7947", "0.78", "0.15",
+                      "0", "0", "15", "5", "0",      "2000"};
   ExpectReport(Notice(kNoDrink), ReportFor(texts));
 
   texts[0] = "200";

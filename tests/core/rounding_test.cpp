@@ -62,8 +62,8 @@ TEST(RoundHalfEven, FromTwoToTheFiftySecondEveryDoubleIsIntegralAlready) {
   const double big = 0x1p52;
   ExpectRounds({
       // Below 2^52 the halves still exist.
-      {big - 0.5, big},          // 4503599627370495.5: the even neighbour is above
-      {big - 1.5, big - 2.0},    // 4503599627370494.5: the even neighbour is below
+      {big - 0.5, big},        // 4503599627370495.5: the even neighbour is above
+      {big - 1.5, big - 2.0},  // 4503599627370494.5: the even neighbour is below
       {-(big - 0.5), -big},
       {big, big},
       {big + 1.0, big + 1.0},

@@ -23,8 +23,8 @@ inline std::string DoubleWithBits(double value) {
 inline ::testing::AssertionResult SameDouble(double expected, double actual) {
   if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected " << DoubleWithBits(expected) << "\n  actual   "
-                                       << DoubleWithBits(actual);
+  return ::testing::AssertionFailure()
+         << "expected " << DoubleWithBits(expected) << "\n  actual   " << DoubleWithBits(actual);
 }
 
 }  // namespace widmark::testing

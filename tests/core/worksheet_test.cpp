@@ -81,7 +81,8 @@ TEST_P(WorksheetOfAComputation, GivesEveryStepAsCalculateForms) {
 TEST_P(WorksheetOfAComputation, WordsTheVerdictOfTheBreathValue) {
   const InputTexts& texts = GetParam().texts;
   const double breath = Calculate(ReadCalculationInputs(texts)).Breath;
-  const std::string verdict = Row(MakeWorksheet(texts, kPrintedAt, "11.0"), WorksheetItem::Verdict).Value;
+  const std::string verdict =
+      Row(MakeWorksheet(texts, kPrintedAt, "11.0"), WorksheetItem::Verdict).Value;
   switch (Classify(breath)) {
     case Verdict::Guilty:
       EXPECT_SAME_TEXT("0.15を超える：可罰的酒気帯び運転に該当", verdict);
@@ -109,18 +110,22 @@ TEST_P(WorksheetOfAComputation, TakesTheExtremesOverTheRanges) {
   for (const char* r : {"0.6", "0.96"})
     for (const char* k : {"0.11", "0.19"})
       for (const char* d : {"1900", "2300"}) {
-        const CalculationOutcome outcome = Calculate(ReadCalculationInputs(With({{6, r}, {7, k}, {13, d}}, texts)));
+        const CalculationOutcome outcome =
+            Calculate(ReadCalculationInputs(With({{6, r}, {7, k}, {13, d}}, texts)));
         ASSERT_EQ(outcome.Kind, OutcomeKind::Computed);
-        corners.push_back({outcome.Breath, std::string("分布係数 ") + r + "、減少率 " + k + "、換算率 " + d});
+        corners.push_back(
+            {outcome.Breath, std::string("分布係数 ") + r + "、減少率 " + k + "、換算率 " + d});
       }
-  const auto [most, least] = std::minmax_element(
-      corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.breath < b.breath; });
+  const auto [most, least] =
+      std::minmax_element(corners.begin(), corners.end(),
+                          [](const Corner& a, const Corner& b) { return a.breath < b.breath; });
 
   EXPECT_SAME_TEXT(NumberText(least->breath), Row(sheet, WorksheetItem::LeastFavourable).Value);
   EXPECT_SAME_TEXT(NumberText(most->breath), Row(sheet, WorksheetItem::MostFavourable).Value);
   // A tie between two corners leaves the choice open; the value is what counts.
   const auto ties = [&](double breath) {
-    return std::count_if(corners.begin(), corners.end(), [&](const Corner& c) { return c.breath == breath; });
+    return std::count_if(corners.begin(), corners.end(),
+                         [&](const Corner& c) { return c.breath == breath; });
   };
   if (ties(least->breath) == 1) {
     EXPECT_SAME_TEXT(least->working, Row(sheet, WorksheetItem::LeastFavourable).Working);
@@ -133,13 +138,13 @@ TEST_P(WorksheetOfAComputation, TakesTheExtremesOverTheRanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetOfAComputation,
-    ::testing::Values(
-        ComputedCase{"InitialTexts", InitialInputTexts()},
-        ComputedCase{"TypedAfterClear", With({{1, "200"}, {2, "300"}, {3, "70"}, {4, "1"}}, Cleared())},
-        ComputedCase{"TwentyMinutes", With({{8, "20"}})},
-        ComputedCase{"NoStrengthsNegative", With({{10, "0"}, {11, "0"}})},
-        ComputedCase{"NegativeHours", With({{4, "-1"}})},
-        ComputedCase{"NegativeVolume", With({{1, "-400"}, {2, "0"}})}),
+    ::testing::Values(ComputedCase{"InitialTexts", InitialInputTexts()},
+                      ComputedCase{"TypedAfterClear",
+                                   With({{1, "200"}, {2, "300"}, {3, "70"}, {4, "1"}}, Cleared())},
+                      ComputedCase{"TwentyMinutes", With({{8, "20"}})},
+                      ComputedCase{"NoStrengthsNegative", With({{10, "0"}, {11, "0"}})},
+                      ComputedCase{"NegativeHours", With({{4, "-1"}})},
+                      ComputedCase{"NegativeVolume", With({{1, "-400"}, {2, "0"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Figures of the initial texts that a reader can check by hand.
@@ -194,8 +199,8 @@ const InputCase kInputs[] = {
 
 TEST(Worksheet, ShowsEachInputAsTypedAndAsRead) {
   // Every box holds a different text, so a row that reads the wrong box shows.
-  const InputTexts texts = {"210", "310kg", " 7 1", "2", "0.79", "", "abc",
-                            "15", "20", "14.5", "5.5", "12", "2,100"};
+  const InputTexts texts = {"210", "310kg", " 7 1", "2",   "0.79", "",     "abc",
+                            "15",  "20",    "14.5", "5.5", "12",   "2,100"};
   const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
   ASSERT_FALSE(sheet.Sections.empty());
   EXPECT_EQ(sheet.Sections[0].Rows.size(), 13u);
@@ -233,7 +238,8 @@ TEST_P(WorksheetOfRefusedInputs, SaysSoInsteadOfTheSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetOfRefusedInputs,
     ::testing::Values(RefusedCase{"AfterClear", Cleared(), "飲酒量を入力してください"},
-                      RefusedCase{"NoTime", With({{4, "0"}}), "飲酒開始後の経過時間を入力してください"},
+                      RefusedCase{"NoTime", With({{4, "0"}}),
+                                  "飲酒開始後の経過時間を入力してください"},
                       RefusedCase{"NoWeight", With({{3, ""}}), "体重を入力してください"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -142,12 +142,15 @@ int PageCount(const QString& pdf) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QString WithoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+QString WithoutBlanks(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
 
 // Every word lies inside the printable area (in points, from the paper's
 // corner): nothing of the worksheet runs into the margins or off the paper.
 void ExpectEveryWordInside(const QString& pdf, const QRectF& printable) {
-  const auto boxes = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const auto boxes =
+      Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   ASSERT_TRUE(boxes);
   // Word boxes reach a little beyond the glyphs, to the font's ascent and descent.
   const QRectF allowed = printable.adjusted(-1, -1, 1, 1);
@@ -204,14 +207,15 @@ TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_EQ(PageCount(pdf), 1);
 
-  const auto text = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                QStringLiteral("-")});
+  const auto text = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                pdf, QStringLiteral("-")});
   ASSERT_TRUE(text);
   const QString flat = WithoutBlanks(*text);
   EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.Title))));
   for (const WorksheetSection& section : sheet.Sections)
     for (const WorksheetRow& row : section.Rows) {
-      const QString value = WithoutBlanks(QString::fromStdString(row.Value.empty() ? row.Working : row.Value));
+      const QString value =
+          WithoutBlanks(QString::fromStdString(row.Value.empty() ? row.Working : row.Value));
       EXPECT_TRUE(flat.contains(value)) << row.Name << ": " << value.toStdString();
     }
   ExpectEveryWordInside(pdf, printer->pageLayout().paintRect(QPageLayout::Point));
@@ -225,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
         PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
-        PageCase{"LongTypedTextA4", With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
+        PageCase{"LongTypedTextA4",
+                 With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
                  QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,8 +240,9 @@ TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
   const QString pdf = folder.filePath(QStringLiteral("missing/page.pdf"));
   TestWindow window;
   auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
-  EXPECT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
-            PrintResult::Failed);
+  EXPECT_EQ(
+      PrintWindowPage(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintResult::Failed);
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -250,8 +256,10 @@ class FreshHome {
   }
   ~FreshHome() {
     qputenv("HOME", home_);
-    if (config_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", config_);
+    if (config_.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config_);
   }
   QString FilePath(const QString& name) const { return folder_.filePath(name); }
 
@@ -280,7 +288,8 @@ TEST_P(OfferPdfFileCase, NamesAFileOnlyWhenThereIsNone) {
   }
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*GetParam().file_already ? home.FilePath(GetParam().file_already) : QString());
+  printer.setOutputFileName(*GetParam().file_already ? home.FilePath(GetParam().file_already)
+                                                     : QString());
   OfferPdfFile(printer);
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer.outputFileName(), home.FilePath(QString::fromUtf8(GetParam().offered)));
@@ -288,7 +297,8 @@ TEST_P(OfferPdfFileCase, NamesAFileOnlyWhenThereIsNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfferPdfFileCase,
-    ::testing::Values(OfferCase{"InTheDocumentsFolder", true, "", "Documents/Widmark法算定計算.pdf"},
+    ::testing::Values(OfferCase{"InTheDocumentsFolder", true, "",
+                                "Documents/Widmark法算定計算.pdf"},
                       OfferCase{"InTheHomeWithoutOne", false, "", "Widmark法算定計算.pdf"},
                       OfferCase{"KeepsAChosenFile", true, "chosen.pdf", "chosen.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -343,8 +353,8 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
   const QString pdf = home.FilePath(kOfferedName);
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_EQ(PageCount(pdf), 1);
-  const auto text = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                QStringLiteral("-")});
+  const auto text = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                pdf, QStringLiteral("-")});
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->contains(QStringLiteral("0.1710825893")));
   EXPECT_TRUE(text->contains(QStringLiteral(WIDMARK_TEST_VERSION)));

@@ -65,7 +65,10 @@ struct ExpectedBox {
 };
 
 const std::vector<ExpectedBox> kExpectedBoxes = {
-    {"Command4", 0, "使用目的", ButtonSet::OkOnly,
+    {"Command4",
+     0,
+     "使用目的",
+     ButtonSet::OkOnly,
      {
          "\u0020\u30A4\u3000前日の夜、深酒を飲んだような場合、翌朝、アルコールが残っている場合があります。\u3000",
          "\u0020",
@@ -73,11 +76,14 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "\u0020",
          "\u0020\u0020\u0020\u0020この場合、慎重に計算させるため、最も安全\u30FB被検査者に不利な数値、\u3000",
          "\u0020\u3000",
-         "\u0020\u3000" "1\u3000飲酒開始後の経過時間欄には「飲酒終了時からの経過時間」を入力し、\u3000",
+         "\u0020\u3000"
+         "1\u3000飲酒開始後の経過時間欄には「飲酒終了時からの経過時間」を入力し、\u3000",
          "\u0020\u3000",
-         "\u0020\u3000" "2\u3000体内分布係数は「0.6」を、\u3000",
+         "\u0020\u3000"
+         "2\u3000体内分布係数は「0.6」を、\u3000",
          "\u0020\u3000",
-         "\u0020\u3000" "3\u3000アルコール減少率は最低値「0.11」を入力して、\u3000",
+         "\u0020\u3000"
+         "3\u3000アルコール減少率は最低値「0.11」を入力して、\u3000",
          "\u3000\u3000",
          "\u0020\u0020\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000計算して下さい。\u3000",
          "",
@@ -85,7 +91,10 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "\u0020",
          "\u0020\u0020\u0020\u0020\u0020\u0020警察、検察庁の計算が正しいか否かの確認に使用して下さい。",
      }},
-    {"Command4", 1, "ご注意", ButtonSet::OkOnly,
+    {"Command4",
+     1,
+     "ご注意",
+     ButtonSet::OkOnly,
      {
          "\u3000この計算方法を一般の人に教えることについては、ご注意下さい。",
          "\u0020",
@@ -93,7 +102,10 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "\u0020",
          "\u0020\u0020一般の人向けには、被検査者に最も不利な、安全な計算方法、既定値を採用したプログラムを別途作成しています。",
      }},
-    {"Command7", 0, "判決例", ButtonSet::OkOnly,
+    {"Command7",
+     0,
+     "判決例",
+     ButtonSet::OkOnly,
      {
          "大阪地裁平成\uFF11\uFF19年\uFF16月\uFF11\uFF11日判決は、\u0020",
          "",
@@ -101,11 +113,15 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "飲酒開始時からの経過時間を使用し、\u0020",
          "",
-         "アルコール分布係数、アルコール減少率などは被検査者に最も有利な数値0.96、\u0020" "0.19を使用し、\u0020",
+         "アルコール分布係数、アルコール減少率などは被検査者に最も有利な数値0.96、\u0020"
+         "0.19を使用し、\u0020",
          "",
          "エチルアルコールの比重については0.7947を使用しています。",
      }},
-    {"Command9", 0, "地獄への警告", ButtonSet::OkOnly,
+    {"Command9",
+     0,
+     "地獄への警告",
+     ButtonSet::OkOnly,
      {
          "飲酒運転の危険性や悲惨な事故が報道されているにもかかわらず、懲りない人がいます。",
          "",
@@ -117,37 +133,58 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "神は、見ています。",
      }},
-    {"Command10", 0, "影響", ButtonSet::OkOnly,
+    {"Command10",
+     0,
+     "影響",
+     ButtonSet::OkOnly,
      {
-         "呼気濃度0.1\uFF5E" "0.5mg\u30FB\u30FB\u30FBほろ酔い",
+         "呼気濃度0.1\uFF5E"
+         "0.5mg\u30FB\u30FB\u30FBほろ酔い",
          "",
          "\u30FB\u30FB\u30FBいわゆる「ほろ酔い」は、脳の理性をつかさどる部分、大脳新皮質がアルコールの影響を受けている状態です。抑制する能力が低下して、気分が高揚し、気が大きくなったりします。思考力、判断力、集中力などが鈍り、反射神経や動体視力にも重大な影響があります。\u0020",
          "",
-         "呼気濃度0.5\uFF5E" "1mg\u30FB\u30FB\u30FB酩酊",
+         "呼気濃度0.5\uFF5E"
+         "1mg\u30FB\u30FB\u30FB酩酊",
          "",
          "\u30FB\u30FB\u30FBアルコールの影響が、大脳新皮質から内側の大脳辺縁系や小脳にまで広がると酔っ払いの状態になります。感情や運動をつかさどる脳の機能が低下するため、感情の起伏が激しくなったり、千鳥足になったりします。",
          "",
-         "呼気濃度1\uFF5E" "1.5mg\u30FB\u30FB\u30FB泥酔",
+         "呼気濃度1\uFF5E"
+         "1.5mg\u30FB\u30FB\u30FB泥酔",
          "",
          "大脳辺縁系や小脳まで、すっかりアルコールの影響を受けて、酔いつぶれた状態です。言語がめちゃくちゃになったり、意識がはっきりしなくなり、まともに立てなくなったりします。",
      }},
-    {"Command11", 0, "ディフ\u30AAルト数値", ButtonSet::OkOnly,
+    {"Command11",
+     0,
+     "ディフ\u30AAルト数値",
+     ButtonSet::OkOnly,
      {
          "ディフ\u30A9ルト数値は、",
          "",
-         "アルコール体内分布率は日本人の最大値0.96\uFF08" "0.6\uFF5E" "0.96\uFF09を、",
+         "アルコール体内分布率は日本人の最大値0.96\uFF08"
+         "0.6\uFF5E"
+         "0.96\uFF09を、",
          "",
-         "アルコール減少率は最大値0.19\uFF08" "0.11\uFF5E" "0.19\uFF09を、",
+         "アルコール減少率は最大値0.19\uFF08"
+         "0.11\uFF5E"
+         "0.19\uFF09を、",
          "",
-         "血中量の呼気量への換算率は1/2000\uFF08" "1900\uFF5E" "2300\uFF09を入力しています。",
+         "血中量の呼気量への換算率は1/2000\uFF08"
+         "1900\uFF5E"
+         "2300\uFF09を入力しています。",
          "",
          "計算目的に適した数値に入力し直して、計算してみて下さい。",
      }},
-    {"Command5", 0, "お尋ね", ButtonSet::YesNo,
+    {"Command5",
+     0,
+     "お尋ね",
+     ButtonSet::YesNo,
      {
          "このプログラムを、作成者に無断でコピーしたり、インストールしたり、添付ファイルで送信したりしましたか\uFF1F",
      }},
-    {"Command5", 1, "お遊びです", ButtonSet::OkOnly,
+    {"Command5",
+     1,
+     "お遊びです",
+     ButtonSet::OkOnly,
      {
          "\uFF0D\uFF0D\uFF0D\u3000警告\u3000\uFF0D\uFF0D\uFF0D",
          "",
@@ -157,7 +194,10 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "(著作権法のお勉強です(^_\u0020^),,,,,)\u3000冗談です。",
      }},
-    {"Command5", 2, "お遊びです", ButtonSet::OkOnly,
+    {"Command5",
+     2,
+     "お遊びです",
+     ButtonSet::OkOnly,
      {
          "失礼しました。どうぞ、ご使用下さい。",
      }},
@@ -242,9 +282,9 @@ TEST(DialogTable, HoldsTheFiveInformationButtonsInOrderAndEveryBoxIsChecked) {
     box_counts.push_back(dialog.Boxes.size());
     boxes += dialog.Boxes.size();
   }
-  EXPECT_EQ((std::vector<std::string_view>{"Command4", "Command7", "Command9", "Command10",
-                                           "Command11"}),
-            buttons);
+  EXPECT_EQ(
+      (std::vector<std::string_view>{"Command4", "Command7", "Command9", "Command10", "Command11"}),
+      buttons);
   EXPECT_EQ((std::vector<std::size_t>{2, 1, 1, 1, 1}), box_counts);
   EXPECT_EQ("Command5", Inquiry().Button);
   EXPECT_EQ(boxes + 3, kExpectedBoxes.size()) << "a box without expected lines";
@@ -309,10 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineShape{"Command7", 0, {2, 4, 6, 8}, {}},
                       LineShape{"Command9", 0, {2, 4, 6, 8}, {}},
                       LineShape{"Command10", 0, {2, 4, 6, 8, 10}, {}},
-                      LineShape{"Command11", 0, {2, 4, 6, 8}, {}},
-                      LineShape{"Command5", 0, {}, {}},
-                      LineShape{"Command5", 1, {2, 4, 6}, {}},
-                      LineShape{"Command5", 2, {}, {}}),
+                      LineShape{"Command11", 0, {2, 4, 6, 8}, {}}, LineShape{"Command5", 0, {}, {}},
+                      LineShape{"Command5", 1, {2, 4, 6}, {}}, LineShape{"Command5", 2, {}, {}}),
     [](const auto& info) {
       return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
     });
@@ -451,21 +489,21 @@ TEST(LookAlikes, StandWhereTheyBelongAndHowOften) {
     char32_t point;
     std::size_t count;
   } cases[] = {
-      {"Command4", 0, 5, U'\u30FB', 1},   {"Command4", 1, 3, U'\uFF0D', 2},
-      {"Command10", 0, 1, U'\uFF5E', 1},  {"Command10", 0, 1, U'\u30FB', 3},
-      {"Command10", 0, 3, U'\u30FB', 3},  {"Command10", 0, 5, U'\uFF5E', 1},
-      {"Command10", 0, 5, U'\u30FB', 3},  {"Command10", 0, 7, U'\u30FB', 3},
-      {"Command10", 0, 9, U'\uFF5E', 1},  {"Command10", 0, 9, U'\u30FB', 3},
-      {"Command11", 0, 0, U'\u30AA', 1},  {"Command11", 0, 0, U'\u30A9', 0},
-      {"Command11", 0, 1, U'\u30A9', 1},  {"Command11", 0, 1, U'\u30AA', 0},
-      {"Command11", 0, 3, U'\uFF08', 1},  {"Command11", 0, 3, U'\uFF09', 1},
-      {"Command11", 0, 3, U'\uFF5E', 1},  {"Command11", 0, 5, U'\uFF08', 1},
-      {"Command11", 0, 5, U'\uFF09', 1},  {"Command11", 0, 5, U'\uFF5E', 1},
-      {"Command11", 0, 7, U'\uFF08', 1},  {"Command11", 0, 7, U'\uFF09', 1},
-      {"Command11", 0, 7, U'\uFF5E', 1},  {"Command5", 0, 1, U'\uFF1F', 1},
-      {"Command5", 1, 1, U'\uFF0D', 6},   {"Command5", 1, 7, U'(', 2},
-      {"Command5", 1, 7, U')', 2},        {"Command5", 1, 7, U'^', 2},
-      {"Command5", 1, 7, U'_', 1},        {"Command5", 1, 7, U',', 5},
+      {"Command4", 0, 5, U'\u30FB', 1},  {"Command4", 1, 3, U'\uFF0D', 2},
+      {"Command10", 0, 1, U'\uFF5E', 1}, {"Command10", 0, 1, U'\u30FB', 3},
+      {"Command10", 0, 3, U'\u30FB', 3}, {"Command10", 0, 5, U'\uFF5E', 1},
+      {"Command10", 0, 5, U'\u30FB', 3}, {"Command10", 0, 7, U'\u30FB', 3},
+      {"Command10", 0, 9, U'\uFF5E', 1}, {"Command10", 0, 9, U'\u30FB', 3},
+      {"Command11", 0, 0, U'\u30AA', 1}, {"Command11", 0, 0, U'\u30A9', 0},
+      {"Command11", 0, 1, U'\u30A9', 1}, {"Command11", 0, 1, U'\u30AA', 0},
+      {"Command11", 0, 3, U'\uFF08', 1}, {"Command11", 0, 3, U'\uFF09', 1},
+      {"Command11", 0, 3, U'\uFF5E', 1}, {"Command11", 0, 5, U'\uFF08', 1},
+      {"Command11", 0, 5, U'\uFF09', 1}, {"Command11", 0, 5, U'\uFF5E', 1},
+      {"Command11", 0, 7, U'\uFF08', 1}, {"Command11", 0, 7, U'\uFF09', 1},
+      {"Command11", 0, 7, U'\uFF5E', 1}, {"Command5", 0, 1, U'\uFF1F', 1},
+      {"Command5", 1, 1, U'\uFF0D', 6},  {"Command5", 1, 7, U'(', 2},
+      {"Command5", 1, 7, U')', 2},       {"Command5", 1, 7, U'^', 2},
+      {"Command5", 1, 7, U'_', 1},       {"Command5", 1, 7, U',', 5},
   };
   for (const auto& c : cases) {
     const BoxText& box = BoxAt(c.button, c.index);
@@ -502,7 +540,8 @@ TEST(LookAlikes, AsciiBracketsOnlyInTheEmoticon) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.button, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      if (expected.button == std::string_view("Command5") && expected.index == 1 && i == 6) continue;
+      if (expected.button == std::string_view("Command5") && expected.index == 1 && i == 6)
+        continue;
       EXPECT_EQ(std::string_view::npos, box.Lines[i].find_first_of("()"))
           << expected.button << " box " << expected.index + 1 << " line " << i + 1;
     }
@@ -521,9 +560,9 @@ TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
       const std::u32string points = Points(box.Lines[i]);
       const bool full_width = std::any_of(points.begin(), points.end(), IsFullWidthFigure);
-      const bool may_be = (expected.button == std::string_view("Command7") && i == 0) ||
-                          (expected.button == std::string_view("Command4") && expected.index == 1 &&
-                           i == 2);
+      const bool may_be =
+          (expected.button == std::string_view("Command7") && i == 0) ||
+          (expected.button == std::string_view("Command4") && expected.index == 1 && i == 2);
       EXPECT_EQ(may_be, full_width)
           << expected.button << " box " << expected.index + 1 << " line " << i + 1;
     }
@@ -598,7 +637,8 @@ TEST(Inquiry, YesAnswerOpensWithTheFramedWarningAndEndsWithTheJoke) {
   ASSERT_GE(fifth.size(), 2u);
   EXPECT_EQ(U"\u3002\u0020", fifth.substr(fifth.size() - 2));
   const std::u32string last = Points(yes.Lines[6]);
-  EXPECT_NE(std::u32string::npos, last.find(U"(^_\u0020^),,,,,)\u3000\u5197\u8AC7\u3067\u3059\u3002"));
+  EXPECT_NE(std::u32string::npos,
+            last.find(U"(^_\u0020^),,,,,)\u3000\u5197\u8AC7\u3067\u3059\u3002"));
   EXPECT_EQ(U'(', last.front());
 }
 

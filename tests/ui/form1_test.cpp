@@ -3,9 +3,9 @@
 
 #include <QAccessible>
 #include <QPointer>
-#include <QTimer>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "core/calculation.h"
 #include "core/calculation_inputs.h"
@@ -203,16 +203,17 @@ std::vector<std::string> ClearCalls() {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryButtonButCalculate, Form1Button,
-    ::testing::Values(
-        ButtonPress{"Command2", ClearCalls()},
-        ButtonPress{"Command3", {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"}},
-        ButtonPress{"Command4", {"ShowMessage 使用目的", "ShowMessage ご注意"}},
-        ButtonPress{"Command5", {"ShowMessage お尋ね", "ShowMessage お遊びです"}},
-        ButtonPress{"Command7", {"ShowMessage 判決例"}},
-        ButtonPress{"Command8", {"CloseWindow"}},
-        ButtonPress{"Command9", {"ShowMessage 地獄への警告"}},
-        ButtonPress{"Command10", {"ShowMessage 影響"}},
-        ButtonPress{"Command11", {"ShowMessage ディフオルト数値"}}),
+    ::testing::Values(ButtonPress{"Command2", ClearCalls()},
+                      ButtonPress{
+                          "Command3",
+                          {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"}},
+                      ButtonPress{"Command4", {"ShowMessage 使用目的", "ShowMessage ご注意"}},
+                      ButtonPress{"Command5", {"ShowMessage お尋ね", "ShowMessage お遊びです"}},
+                      ButtonPress{"Command7", {"ShowMessage 判決例"}},
+                      ButtonPress{"Command8", {"CloseWindow"}},
+                      ButtonPress{"Command9", {"ShowMessage 地獄への警告"}},
+                      ButtonPress{"Command10", {"ShowMessage 影響"}},
+                      ButtonPress{"Command11", {"ShowMessage ディフオルト数値"}}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(Form1Test, ClearThenCalculateAsksForTheDrinkAndKeepsTheTypedDivisor) {

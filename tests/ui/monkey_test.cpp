@@ -41,7 +41,8 @@ constexpr int kActions = 20000;
 constexpr qint64 kTimeLimitMs = 300'000;
 
 std::uint32_t Seed() {
-  if (const char* given = std::getenv("WIDMARK_MONKEY_SEED")) return std::strtoul(given, nullptr, 10);
+  if (const char* given = std::getenv("WIDMARK_MONKEY_SEED"))
+    return std::strtoul(given, nullptr, 10);
   return 20261220;
 }
 
@@ -49,16 +50,16 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const std::array<const char*, 10> kButtons = {"Command1", "Command2", "Command3", "Command4",
-                                              "Command5", "Command7", "Command8", "Command9",
+const std::array<const char*, 10> kButtons = {"Command1",  "Command2", "Command3", "Command4",
+                                              "Command5",  "Command7", "Command8", "Command9",
                                               "Command10", "Command11"};
 
 // What the clear command writes into Text1 to Text12; Text13 keeps its text.
-const std::array<const char*, 12> kClearedTexts = {"0",    "0",    "0", "0", "0.7947", "0.78",
-                                                   "0.15", "0",    "0", "15", "5",     "0"};
+const std::array<const char*, 12> kClearedTexts = {"0",    "0", "0", "0",  "0.7947", "0.78",
+                                                   "0.15", "0", "0", "15", "5",      "0"};
 
-const MessageRequest kPrintFailed = {"印刷", " 印刷できませんでした。プリンターを確かめてください。",
-                                     ButtonSet::OkOnly};
+const MessageRequest kPrintFailed = {
+    "印刷", " 印刷できませんでした。プリンターを確かめてください。", ButtonSet::OkOnly};
 
 // The window's services as the commands see them while the monkey plays:
 // texts, captions and visibility are the real window's; message boxes and
@@ -132,7 +133,8 @@ class TextSource {
       case 0:
         return QString::number(Pick(3000) - 500);
       case 1:
-        return QString::number(std::uniform_real_distribution<double>(-2, 3000)(random_), 'g', 1 + Pick(16));
+        return QString::number(std::uniform_real_distribution<double>(-2, 3000)(random_), 'g',
+                               1 + Pick(16));
       case 2:
         return Among({"２００", "０．９６", "－５", "１ｅ３", "＋７０", "３０　０", "１，５００"});
       case 3:
@@ -140,7 +142,8 @@ class TextSource {
       case 4:
         return Among({"🍺", "😀1", "2😀", "🇯🇵", "\u3000", "\u3000\u3000200", "2\u300000"});
       case 5:
-        return Among({"1e999", "-1e999", "-0", "nan", "inf", "1e-400", "", " ", "-", "+", "1e", "1e+"});
+        return Among(
+            {"1e999", "-1e999", "-0", "nan", "inf", "1e-400", "", " ", "-", "+", "1e", "1e+"});
       case 6:  // rarer than the rest: a box keeps it until it is typed over or cleared
         return Pick(8) == 0 ? Long() : QString::number(Pick(100));
       case 7:
@@ -155,8 +158,8 @@ class TextSource {
  private:
   // What the boxes usually hold.
   QString Typical() {
-    return Among({"200", "300", "70", "1", "0.7947", "0.96", "0.19", "0", "15", "5", "2000",
-                  "0.6", "0.11", "1900", "2300", "30", "20", "500", "60", "3"});
+    return Among({"200",  "300", "70",   "1",    "0.7947", "0.96", "0.19", "0",   "15", "5",
+                  "2000", "0.6", "0.11", "1900", "2300",   "30",   "20",   "500", "60", "3"});
   }
   QString Long() {
     switch (Pick(3)) {
@@ -165,7 +168,8 @@ class TextSource {
       case 1:
         return QStringLiteral("1") + QString(99999, QLatin1Char('0'));  // far beyond a double
       default:
-        return QString(50000, QChar(0x3000)) + QStringLiteral("5") + QString(49999, QLatin1Char('x'));
+        return QString(50000, QChar(0x3000)) + QStringLiteral("5") +
+               QString(49999, QLatin1Char('x'));
     }
   }
   QString Among(std::initializer_list<const char*> texts) {
@@ -200,8 +204,7 @@ std::string Shown(const QString& text) {
 
 class Monkey {
  public:
-  explicit Monkey(std::uint32_t seed)
-      : random_(seed), texts_(random_), services_(form_, random_) {
+  explicit Monkey(std::uint32_t seed) : random_(seed), texts_(random_), services_(form_, random_) {
     form_.SetCommandServices(&services_);
     form_.show();
     for (std::size_t i = 0; i < InputCount; ++i) {
@@ -269,9 +272,12 @@ class Monkey {
       const CalculationOutcome outcome = Calculate(ReadCalculationInputs(inputs));
       const CalculationReport report = MakeReport(outcome);
       ++calculations;
-      if (outcome.Kind == OutcomeKind::Computed) ++computed;
-      else if (outcome.Kind == OutcomeKind::Fault) ++faults;
-      else ++refused;
+      if (outcome.Kind == OutcomeKind::Computed)
+        ++computed;
+      else if (outcome.Kind == OutcomeKind::Fault)
+        ++faults;
+      else
+        ++refused;
       expected = {report.Message};
       const QString while_open = report.LabelBefore ? FromUtf8(*report.LabelBefore) : label_before;
       if (services_.label_while_shown.size() == 1) {
@@ -294,10 +300,12 @@ class Monkey {
     } else if (button == "Command5") {
       expected.push_back(RequestOf(Inquiry().Question));
       if (services_.replies.size() == 1)
-        expected.push_back(RequestOf(services_.replies[0] == MessageReply::Yes ? Inquiry().YesAnswer
-                                                                               : Inquiry().OtherAnswer));
+        expected.push_back(RequestOf(services_.replies[0] == MessageReply::Yes
+                                         ? Inquiry().YesAnswer
+                                         : Inquiry().OtherAnswer));
     } else {
-      for (const BoxText& box : InformationDialogOf(button).Boxes) expected.push_back(RequestOf(box));
+      for (const BoxText& box : InformationDialogOf(button).Boxes)
+        expected.push_back(RequestOf(box));
     }
     EXPECT_EQ(services_.shown, expected) << "the boxes of " << action;
     if (button != "Command8") {

@@ -58,7 +58,8 @@ MessageRequest PrintFailedMessage() {
 
 void ClearCommand(WindowServices& window) {
   for (const ClearStep& step : kClearedTextBoxes)
-    window.SetText(step.control, std::visit([](auto value) { return NumberText(value); }, step.value));
+    window.SetText(step.control,
+                   std::visit([](auto value) { return NumberText(value); }, step.value));
   window.SetCaption(kResultLabel, NumberText(std::int64_t{0}));
 }
 

@@ -65,10 +65,12 @@ class WorksheetLayout {
     y += Block(fonts_.title, Q(sheet_.Title), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
     for (const WorksheetSection& section : sheet_.Sections) {
       y += line * 0.6;
-      y += Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
+      y +=
+          Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
       if (draw) {
         painter_.setPen(QPen(Qt::black, Points(0.5)));
-        painter_.drawLine(QPointF(origin.x(), y + Points(1)), QPointF(origin.x() + width, y + Points(1)));
+        painter_.drawLine(QPointF(origin.x(), y + Points(1)),
+                          QPointF(origin.x() + width, y + Points(1)));
       }
       y += Points(2.5);
       y += Section(section, origin.x(), y, width, draw);
@@ -89,12 +91,14 @@ class WorksheetLayout {
   }
 
   // Height of `text` wrapped into `rect`'s width; drawn there when `draw`.
-  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align, bool draw) {
+  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align,
+               bool draw) {
     if (text.isEmpty()) return 0;
     painter_.setFont(font);
     QTextOption option = wrap_;
     option.setAlignment(align);
-    const QRectF needed = painter_.boundingRect(QRectF(rect.x(), rect.y(), rect.width(), 1e9), text, option);
+    const QRectF needed =
+        painter_.boundingRect(QRectF(rect.x(), rect.y(), rect.width(), 1e9), text, option);
     if (draw) {
       painter_.setPen(Qt::black);
       painter_.drawText(QRectF(rect.x(), rect.y(), rect.width(), needed.height()), text, option);
@@ -105,7 +109,8 @@ class WorksheetLayout {
   // Figures line up in their own column; words (a verdict, a date) run on
   // to the end of the row instead, so they do not widen that column.
   static bool IsFigure(const std::string& value) {
-    return std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   }
 
   // A refusal or a fault has no value: its message runs over the columns.
@@ -119,9 +124,12 @@ class WorksheetLayout {
     for (const WorksheetRow& row : section.Rows) {
       widest.name = std::max(widest.name, Advance(fonts_.body, row.Name) + Pad());
       if (IsMessage(row)) continue;
-      if (!row.Working.empty()) widest.working = std::max(widest.working, Advance(fonts_.body, row.Working) + Pad());
-      if (IsFigure(row.Value)) widest.value = std::max(widest.value, Advance(fonts_.body, row.Value) + Pad());
-      if (!row.Unit.empty()) widest.unit = std::max(widest.unit, Advance(fonts_.body, row.Unit) + Pad());
+      if (!row.Working.empty())
+        widest.working = std::max(widest.working, Advance(fonts_.body, row.Working) + Pad());
+      if (IsFigure(row.Value))
+        widest.value = std::max(widest.value, Advance(fonts_.body, row.Value) + Pad());
+      if (!row.Unit.empty())
+        widest.unit = std::max(widest.unit, Advance(fonts_.body, row.Unit) + Pad());
     }
     return widest;
   }
@@ -142,7 +150,8 @@ class WorksheetLayout {
   double WordLeft(const WorksheetRow& row, const Columns& c, double x, double cell) const {
     const double beside = x + c.name + c.working;
     if (x + cell - beside >= Advance(fonts_.body, row.Value)) return beside;
-    return x + c.name + std::min(c.working, row.Working.empty() ? 0 : Advance(fonts_.body, row.Working) + Pad());
+    return x + c.name +
+           std::min(c.working, row.Working.empty() ? 0 : Advance(fonts_.body, row.Working) + Pad());
   }
 
   bool FitsIn(const WorksheetSection& section, double cell) const {
@@ -156,18 +165,20 @@ class WorksheetLayout {
     return true;
   }
 
-  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell, bool draw) {
+  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell,
+             bool draw) {
     const double working = IsMessage(row) ? cell - c.name : c.working;
     double height = Block(fonts_.body, Q(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft, draw);
-    height = std::max(height, Block(fonts_.body, Q(row.Working), {x + c.name, y, working - Pad(), 0},
-                                    Qt::AlignLeft, draw));
+    height = std::max(height, Block(fonts_.body, Q(row.Working),
+                                    {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft, draw));
     if (IsMessage(row)) return height;
 
     const double value_left = x + c.name + c.working;
-    const bool in_column = IsFigure(row.Value) && Advance(fonts_.body, row.Value) <= c.value - Pad();
+    const bool in_column =
+        IsFigure(row.Value) && Advance(fonts_.body, row.Value) <= c.value - Pad();
     if (in_column) {
-      height = std::max(height, Block(fonts_.body, Q(row.Value), {value_left, y, c.value - Pad(), 0},
-                                      Qt::AlignRight, draw));
+      height = std::max(height, Block(fonts_.body, Q(row.Value),
+                                      {value_left, y, c.value - Pad(), 0}, Qt::AlignRight, draw));
     } else {
       const double left = WordLeft(row, c, x, cell);
       const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
@@ -175,7 +186,8 @@ class WorksheetLayout {
                                       IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft, draw));
     }
     const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
-    height = std::max(height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft, draw));
+    height = std::max(
+        height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft, draw));
     return height;
   }
 
@@ -189,7 +201,8 @@ class WorksheetLayout {
     const std::size_t per_column = two ? (section.Rows.size() + 1) / 2 : section.Rows.size();
 
     double tallest = 0;
-    for (std::size_t first = 0, column = 0; first < section.Rows.size(); first += per_column, ++column) {
+    for (std::size_t first = 0, column = 0; first < section.Rows.size();
+         first += per_column, ++column) {
       double height = 0;
       const double left = x + static_cast<double>(column) * (half + gutter);
       for (std::size_t i = first; i < std::min(first + per_column, section.Rows.size()); ++i)
@@ -222,11 +235,13 @@ void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Wor
   // The largest type whose worksheet leaves the window its share of the page.
   double body_points = kLargestBodyPoints;
   Fonts fonts = FontsAt(body_points);
-  double sheet_height = WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
+  double sheet_height =
+      WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
   while (sheet_height > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
     body_points -= 0.5;
     fonts = FontsAt(body_points);
-    sheet_height = WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
+    sheet_height =
+        WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
   }
 
   const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();

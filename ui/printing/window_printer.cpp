@@ -19,7 +19,7 @@ const QString kDocumentName = QStringLiteral("Widmark法算定計算");
 
 PrintTime Now() {
   const QDateTime now = QDateTime::currentDateTime();
-  return {now.date().year(), now.date().month(), now.date().day(),
+  return {now.date().year(), now.date().month(),  now.date().day(),
           now.time().hour(), now.time().minute(), now.time().second()};
 }
 
@@ -40,7 +40,8 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
   // Without full-page mode the painter's origin is the printable area's corner.
-  const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QRectF area(QPointF(0, 0),
+                    printer.pageLayout().paintRectPixels(printer.resolution()).size());
   PaintPage(painter, area, window, worksheet);
   if (!painter.end()) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
