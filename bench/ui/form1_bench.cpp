@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "ui/control_table.h"
 #include "ui/form1.h"
@@ -66,10 +69,21 @@ void ShowUntilPainted(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
+// Every window is timed as a first paint in a warm program. Fonts, and the
+// glyphs their engines have rendered, stay loaded from one window to the
+// next, the same for both windows. The style's pixmap cache does not: Fusion
+// keeps each button bevel it paints there, keyed by size and palette, and
+// a bare window's buttons share the application's palette, so each would
+// paint from the bevels of the one before, while Form1 has a palette of its
+// own in every instance and never could. A window shown for the first time
+// finds none.
+void ForgetPaintedPixmaps() { QPixmapCache::clear(); }
+
 // The window's teardown is not timed, nor the events it leaves behind: they
 // are handled before the next window's clock starts.
 template <class Make>
 double SecondsToShow(Make make) {
+  ForgetPaintedPixmaps();
   std::chrono::duration<double> elapsed{};
   {
     const auto start = Clock::now();
@@ -83,41 +97,56 @@ double SecondsToShow(Make make) {
   return elapsed.count();
 }
 
+double SecondsToShowForm1() {
+  return SecondsToShow([] { return std::make_unique<Form1>(); });
+}
+double SecondsToShowBareWindow() { return SecondsToShow(BareWindow); }
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// Each window on its own. The two figures come from different stretches of
+// the run, and on a shared machine a loop of windows drifts by half or more
+// over a fraction of a second, so they are no ratio: that is the next one's.
 void BM_ShowForm1(benchmark::State& state) {
-  for (auto _ : state)
-    state.SetIterationTime(SecondsToShow([] { return std::make_unique<Form1>(); }));
+  for (auto _ : state) state.SetIterationTime(SecondsToShowForm1());
 }
 BENCHMARK(BM_ShowForm1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShowBareWindow(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(SecondsToShow(BareWindow));
+  for (auto _ : state) state.SetIterationTime(SecondsToShowBareWindow());
 }
 BENCHMARK(BM_ShowBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both windows in turn, so that the ratio comes from one stretch of one run.
+// Both windows in turn, one of each an iteration, so that each pair meets the
+// machine at one speed; the ratio is of the two medians, which a stray slow
+// window moves little. Taking turns changes nothing of the work either
+// window does: counted in instructions, each does the same alone and in turn.
 void BM_Form1OverBareWindow(benchmark::State& state) {
-  double form1 = 0, bare = 0;
+  std::vector<double> form1, bare;
   bool form1_first = true;
   for (auto _ : state) {
     // Turn about, so that neither window always meets the other's leftovers.
-    double one = 0, other = 0;
     if (form1_first) {
-      one = SecondsToShow([] { return std::make_unique<Form1>(); });
-      other = SecondsToShow(BareWindow);
+      form1.push_back(SecondsToShowForm1());
+      bare.push_back(SecondsToShowBareWindow());
     } else {
-      other = SecondsToShow(BareWindow);
-      one = SecondsToShow([] { return std::make_unique<Form1>(); });
+      bare.push_back(SecondsToShowBareWindow());
+      form1.push_back(SecondsToShowForm1());
     }
     form1_first = !form1_first;
-    form1 += one;
-    bare += other;
-    state.SetIterationTime(one + other);
+    state.SetIterationTime(form1.back() + bare.back());
   }
-  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1 / double(state.iterations()));
-  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare / double(state.iterations()));
-  state.counters["ratio"] = form1 / bare;
+  const double form1_median = Median(form1), bare_median = Median(bare);
+  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1_median);
+  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare_median);
+  state.counters["ratio"] = bare_median > 0 ? form1_median / bare_median : 0;
 }
-BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // From the press of Command1 to the first finished paint of its message box,
 // which is then closed. One press an iteration; the median of the repetitions
