@@ -102,11 +102,12 @@ double SecondsToShowForm1() {
 }
 double SecondsToShowBareWindow() { return SecondsToShow(BareWindow); }
 
-double Median(std::vector<double> values) {
+// The time below which a quarter of the values lie.
+double LowerQuartile(std::vector<double> values) {
   if (values.empty()) return 0;
-  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
+  const auto quartile = values.begin() + std::ptrdiff_t(values.size() / 4);
+  std::nth_element(values.begin(), quartile, values.end());
+  return *quartile;
 }
 
 // Each window on its own. The two figures come from different stretches of
@@ -123,9 +124,11 @@ void BM_ShowBareWindow(benchmark::State& state) {
 BENCHMARK(BM_ShowBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Both windows in turn, one of each an iteration, so that each pair meets the
-// machine at one speed; the ratio is of the two medians, which a stray slow
-// window moves little. Taking turns changes nothing of the work either
+// machine at one speed. Taking turns changes nothing of the work either
 // window does: counted in instructions, each does the same alone and in turn.
+// The figures are lower quartiles: a slow stretch of the machine adds about
+// the same time to either window, which would pull a ratio of means or
+// medians towards 1, and the quartile is what each costs outside of them.
 void BM_Form1OverBareWindow(benchmark::State& state) {
   std::vector<double> form1, bare;
   bool form1_first = true;
@@ -141,10 +144,10 @@ void BM_Form1OverBareWindow(benchmark::State& state) {
     form1_first = !form1_first;
     state.SetIterationTime(form1.back() + bare.back());
   }
-  const double form1_median = Median(form1), bare_median = Median(bare);
-  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1_median);
-  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare_median);
-  state.counters["ratio"] = bare_median > 0 ? form1_median / bare_median : 0;
+  const double form1_time = LowerQuartile(form1), bare_time = LowerQuartile(bare);
+  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1_time);
+  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare_time);
+  state.counters["ratio"] = bare_time > 0 ? form1_time / bare_time : 0;
 }
 BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
