@@ -123,33 +123,47 @@ void BM_ShowBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both windows in turn, one of each an iteration, so that each pair meets the
-// machine at one speed. Taking turns changes nothing of the work either
-// window does: counted in instructions, each does the same alone and in turn.
-// The figures are lower quartiles: a slow stretch of the machine adds about
-// the same time to either window, which would pull a ratio of means or
-// medians towards 1, and the quartile is what each costs outside of them.
+// Both windows in one stretch of the run, in short runs of their own: a few
+// of one, then a few of the other, so that a pair of runs meets the machine
+// at one speed. The first window of a run is not counted: it meets what the
+// other window left in the processor's caches and the allocator, and comes
+// out a few hundredths, at times a tenth, slower than after one of its kind.
+// Nothing of Qt's that it meets changes its work: counted in instructions,
+// each window does the same after either. The figures are lower quartiles: a
+// slow stretch of the machine adds about the same time to either window,
+// which would pull a ratio of means or medians towards 1, and the quartile
+// is what each costs outside of them.
 void BM_Form1OverBareWindow(benchmark::State& state) {
+  constexpr int kRun = 4;
   std::vector<double> form1, bare;
   bool form1_first = true;
+  const auto run = [](std::vector<double>& times, double (*show)()) {
+    double total = show();  // after the other window: not counted
+    for (int i = 1; i < kRun; ++i) {
+      times.push_back(show());
+      total += times.back();
+    }
+    return total;
+  };
   for (auto _ : state) {
-    // Turn about, so that neither window always meets the other's leftovers.
+    // Turn about which window goes first.
+    double total = 0;
     if (form1_first) {
-      form1.push_back(SecondsToShowForm1());
-      bare.push_back(SecondsToShowBareWindow());
+      total += run(form1, SecondsToShowForm1);
+      total += run(bare, SecondsToShowBareWindow);
     } else {
-      bare.push_back(SecondsToShowBareWindow());
-      form1.push_back(SecondsToShowForm1());
+      total += run(bare, SecondsToShowBareWindow);
+      total += run(form1, SecondsToShowForm1);
     }
     form1_first = !form1_first;
-    state.SetIterationTime(form1.back() + bare.back());
+    state.SetIterationTime(total);
   }
   const double form1_time = LowerQuartile(form1), bare_time = LowerQuartile(bare);
   state.counters["form1_ms"] = benchmark::Counter(1e3 * form1_time);
   state.counters["bare_ms"] = benchmark::Counter(1e3 * bare_time);
   state.counters["ratio"] = bare_time > 0 ? form1_time / bare_time : 0;
 }
-BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // From the press of Command1 to the first finished paint of its message box,
 // which is then closed. One press an iteration; the median of the repetitions
