@@ -80,7 +80,10 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   const CaptionMetrics& metrics = Metrics();
   const int inset = Inset();
   const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-  painter.setClipRect(inside);
+  // The widget's own clip already keeps the caption inside the label; a clip
+  // set over it, even the same rectangle, sends glyphs down the raster
+  // engine's slower clipped blit. Only the border needs one of its own.
+  if (inset) painter.setClipRect(inside);
   painter.setPen(TextColour());
   double top = inside.top();
   for (const QString& line : Lines()) {

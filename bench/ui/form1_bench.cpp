@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "ui/control_table.h"
 #include "ui/form1.h"
@@ -66,10 +69,21 @@ void ShowUntilPainted(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
+// Every window is timed as a first paint in a warm program. Fonts, and the
+// glyphs their engines have rendered, stay loaded from one window to the
+// next, the same for both windows. The style's pixmap cache does not: Fusion
+// keeps each button bevel it paints there, keyed by size and palette, and
+// a bare window's buttons share the application's palette, so each would
+// paint from the bevels of the one before, while Form1 has a palette of its
+// own in every instance and never could. A window shown for the first time
+// finds none.
+void ForgetPaintedPixmaps() { QPixmapCache::clear(); }
+
 // The window's teardown is not timed, nor the events it leaves behind: they
 // are handled before the next window's clock starts.
 template <class Make>
 double SecondsToShow(Make make) {
+  ForgetPaintedPixmaps();
   std::chrono::duration<double> elapsed{};
   {
     const auto start = Clock::now();
@@ -83,41 +97,73 @@ double SecondsToShow(Make make) {
   return elapsed.count();
 }
 
+double SecondsToShowForm1() {
+  return SecondsToShow([] { return std::make_unique<Form1>(); });
+}
+double SecondsToShowBareWindow() { return SecondsToShow(BareWindow); }
+
+// The time below which a quarter of the values lie.
+double LowerQuartile(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto quartile = values.begin() + std::ptrdiff_t(values.size() / 4);
+  std::nth_element(values.begin(), quartile, values.end());
+  return *quartile;
+}
+
+// Each window on its own. The two figures come from different stretches of
+// the run, and on a shared machine a loop of windows drifts by half or more
+// over a fraction of a second, so they are no ratio: that is the next one's.
 void BM_ShowForm1(benchmark::State& state) {
-  for (auto _ : state)
-    state.SetIterationTime(SecondsToShow([] { return std::make_unique<Form1>(); }));
+  for (auto _ : state) state.SetIterationTime(SecondsToShowForm1());
 }
 BENCHMARK(BM_ShowForm1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShowBareWindow(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(SecondsToShow(BareWindow));
+  for (auto _ : state) state.SetIterationTime(SecondsToShowBareWindow());
 }
 BENCHMARK(BM_ShowBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both windows in turn, so that the ratio comes from one stretch of one run.
+// Both windows in one stretch of the run, in short runs of their own: a few
+// of one, then a few of the other, so that a pair of runs meets the machine
+// at one speed. The first window of a run is not counted: it meets what the
+// other window left in the processor's caches and the allocator, and comes
+// out a few hundredths, at times a tenth, slower than after one of its kind.
+// Nothing of Qt's that it meets changes its work: counted in instructions,
+// each window does the same after either. The figures are lower quartiles: a
+// slow stretch of the machine adds about the same time to either window,
+// which would pull a ratio of means or medians towards 1, and the quartile
+// is what each costs outside of them.
 void BM_Form1OverBareWindow(benchmark::State& state) {
-  double form1 = 0, bare = 0;
+  constexpr int kRun = 4;
+  std::vector<double> form1, bare;
   bool form1_first = true;
+  const auto run = [](std::vector<double>& times, double (*show)()) {
+    double total = show();  // after the other window: not counted
+    for (int i = 1; i < kRun; ++i) {
+      times.push_back(show());
+      total += times.back();
+    }
+    return total;
+  };
   for (auto _ : state) {
-    // Turn about, so that neither window always meets the other's leftovers.
-    double one = 0, other = 0;
+    // Turn about which window goes first.
+    double total = 0;
     if (form1_first) {
-      one = SecondsToShow([] { return std::make_unique<Form1>(); });
-      other = SecondsToShow(BareWindow);
+      total += run(form1, SecondsToShowForm1);
+      total += run(bare, SecondsToShowBareWindow);
     } else {
-      other = SecondsToShow(BareWindow);
-      one = SecondsToShow([] { return std::make_unique<Form1>(); });
+      total += run(bare, SecondsToShowBareWindow);
+      total += run(form1, SecondsToShowForm1);
     }
     form1_first = !form1_first;
-    form1 += one;
-    bare += other;
-    state.SetIterationTime(one + other);
+    state.SetIterationTime(total);
   }
-  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1 / double(state.iterations()));
-  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare / double(state.iterations()));
-  state.counters["ratio"] = form1 / bare;
+  const double form1_time = LowerQuartile(form1), bare_time = LowerQuartile(bare);
+  state.counters["form1_ms"] = benchmark::Counter(1e3 * form1_time);
+  state.counters["bare_ms"] = benchmark::Counter(1e3 * bare_time);
+  state.counters["ratio"] = bare_time > 0 ? form1_time / bare_time : 0;
 }
-BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // From the press of Command1 to the first finished paint of its message box,
 // which is then closed. One press an iteration; the median of the repetitions
