@@ -17,10 +17,6 @@
 namespace widmark {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor ColourOf(Rgb rgb) { return rgb == kSystemColour ? QColor() : QColor(QRgb(rgb)); }
 
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
@@ -36,7 +32,7 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
 }
 
 QFont WindowFace(double points, bool bold = false, bool italic = false) {
-  QFont font(FromUtf8(Form1Window().font_face));
+  QFont font(QString::fromUtf8(Form1Window().font_face));
   font.setPointSizeF(points);
   font.setBold(bold);
   font.setItalic(italic);
@@ -68,9 +64,10 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
   const WindowDef& window = Form1Window();
-  QFont::insertSubstitution(FromUtf8(window.font_face), FromUtf8(window.substitute_face));
+  QFont::insertSubstitution(QString::fromUtf8(window.font_face),
+                            QString::fromUtf8(window.substitute_face));
 
-  setWindowTitle(FromUtf8(window.caption));
+  setWindowTitle(QString::fromUtf8(window.caption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
   QPalette colours = palette();
@@ -105,7 +102,7 @@ void Form1::SetCommandServices(WindowServices* services) {
 }
 
 QWidget* Form1::CreateControl(const ControlDef& control) {
-  const QString text = FromUtf8(control.text);
+  const QString text = QString::fromUtf8(control.text);
   QWidget* widget = nullptr;
   QLineEdit* edit = nullptr;
   QPushButton* button = nullptr;
@@ -121,13 +118,13 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
       widget = button = new QPushButton(this);
       break;
   }
-  widget->setObjectName(FromUtf8(control.name));
+  widget->setObjectName(QString::fromUtf8(control.name));
   widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
                       Pixels(control.rect.width), Pixels(control.rect.height));
   if (control.font.points > 0)
     widget->setFont(WindowFace(control.font.points, control.font.bold, control.font.italic));
   if (!control.accessible_name.empty())
-    widget->setAccessibleName(FromUtf8(control.accessible_name));
+    widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
 
   if (label) {
     label->SetCaption(text);

@@ -10,21 +10,15 @@
 #include "ui/printing/window_printer.h"
 
 namespace widmark {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString PromptText(std::string_view prompt) {
-  return FromUtf8(prompt).replace(FromUtf8(LineBreak), QStringLiteral("\n"));
+  return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
 }
 
 template <class Control>
 Control* QtWindowServices::Find(std::string_view name) const {
-  auto* control = window_.findChild<Control*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+  auto* control = window_.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
   if (!control)
     qWarning("The window has no control %.*s of that kind", int(name.size()), name.data());
   return control;
@@ -32,7 +26,7 @@ Control* QtWindowServices::Find(std::string_view name) const {
 
 MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   QMessageBox box(&window_);
-  box.setWindowTitle(FromUtf8(request.Title));
+  box.setWindowTitle(QString::fromUtf8(request.Title));
   box.setFont(window_.font());  // the window's Japanese face, not the desktop's
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
@@ -59,11 +53,11 @@ std::string QtWindowServices::GetText(std::string_view text_box) {
 }
 
 void QtWindowServices::SetText(std::string_view text_box, std::string_view text) {
-  if (auto* edit = Find<QLineEdit>(text_box)) edit->setText(FromUtf8(text));
+  if (auto* edit = Find<QLineEdit>(text_box)) edit->setText(QString::fromUtf8(text));
 }
 
 void QtWindowServices::SetCaption(std::string_view label, std::string_view caption) {
-  if (auto* control = Find<CaptionLabel>(label)) control->SetCaption(FromUtf8(caption));
+  if (auto* control = Find<CaptionLabel>(label)) control->SetCaption(QString::fromUtf8(caption));
 }
 
 void QtWindowServices::SetVisible(std::string_view button, bool visible) {

@@ -46,10 +46,6 @@ std::uint32_t Seed() {
   return 20261220;
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const std::array<const char*, 10> kButtons = {"Command1",  "Command2", "Command3", "Command4",
                                               "Command5",  "Command7", "Command8", "Command9",
                                               "Command10", "Command11"};
@@ -173,7 +169,7 @@ class TextSource {
     }
   }
   QString Among(std::initializer_list<const char*> texts) {
-    return FromUtf8(*(texts.begin() + Pick(static_cast<int>(texts.size()))));
+    return QString::fromUtf8(*(texts.begin() + Pick(static_cast<int>(texts.size()))));
   }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -208,7 +204,7 @@ class Monkey {
     form_.SetCommandServices(&services_);
     form_.show();
     for (std::size_t i = 0; i < InputCount; ++i) {
-      boxes_[i] = form_.findChild<QLineEdit*>(FromUtf8(kInputTextBoxes[i]));
+      boxes_[i] = form_.findChild<QLineEdit*>(QString::fromUtf8(kInputTextBoxes[i]));
       expected_texts_[i] = boxes_[i]->text();
     }
     label_ = form_.findChild<CaptionLabel*>("Label24");
@@ -279,12 +275,13 @@ class Monkey {
       else
         ++refused;
       expected = {report.Message};
-      const QString while_open = report.LabelBefore ? FromUtf8(*report.LabelBefore) : label_before;
+      const QString while_open =
+          report.LabelBefore ? QString::fromUtf8(*report.LabelBefore) : label_before;
       if (services_.label_while_shown.size() == 1) {
         EXPECT_EQ(services_.label_while_shown[0].toStdString(), while_open.toStdString())
             << "Label24 while the box was open";
       }
-      expected_label_ = report.LabelAfter ? FromUtf8(*report.LabelAfter) : while_open;
+      expected_label_ = report.LabelAfter ? QString::fromUtf8(*report.LabelAfter) : while_open;
     } else if (button == "Command2") {
       for (std::size_t i = 0; i < kClearedTexts.size(); ++i)
         expected_texts_[i] = QString::fromLatin1(kClearedTexts[i]);
