@@ -10,7 +10,6 @@
 #include "ui/printing/window_printer.h"
 
 namespace widmark {
-namespace {}  // namespace
 
 QString PromptText(std::string_view prompt) {
   return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
