@@ -26,6 +26,14 @@ grep -q "<project_license>MIT</project_license>" "$source_dir/packaging/$id.meta
   || fail "the metainfo does not say MIT"
 grep -qx "StartupNotify=true" "$source_dir/packaging/$id.desktop" || fail "no StartupNotify=true"
 
+# The committed icons are what make_icons.py draws now.
+mkdir "$scratch/icons"
+(cd "$scratch/icons" && python3 "$source_dir/ui/icons/make_icons.py")
+for drawn in "$scratch"/icons/*; do
+  cmp -s "$drawn" "$source_dir/ui/icons/${drawn##*/}" \
+    || fail "ui/icons/${drawn##*/} is not what make_icons.py draws: run it in ui/icons"
+done
+
 sizes=(16 24 32 48 64 128 256)
 expected=(
   usr/bin/widmark
