@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a mug of beer, and writes it as the three images
 the window uses (32x32 in 2 colours, 32x32 and 16x16 in 16 colours) and as one
-Windows .ico holding all three, and at 48x48 for the desktop's icon theme.
+Windows .ico holding all three, and for the desktop's icon theme at every
+size launchers ask for and as a scalable SVG of the same 32-unit picture.
 Run from this folder; needs only Python."""
 
 import struct
@@ -131,6 +132,32 @@ def ico(images):
     return out + bodies
 
 
+def svg(px):
+    """The picture as squares of its grid, one rectangle per run of a colour in
+    a row, so that it scales without blurring and matches the bitmaps."""
+    size = len(px)
+    rects = []
+    for y, row in enumerate(px):
+        x = 0
+        while x < size:
+            colour, end = row[x], x + 1
+            while end < size and row[end] == colour:
+                end += 1
+            if colour is not CLEAR:
+                rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="#%02x%02x%02x"/>'
+                             % ((x, y, end - x) + PALETTE16[colour]))
+            x = end
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"'
+            ' shape-rendering="crispEdges">\n%s\n</svg>\n'
+            % (size, size, size, size, '\n'.join(rects)))
+
+
+# The sizes of the desktop's icon theme (hicolor) besides 16 and 32, where the
+# theme takes the window's 16-colour images.
+THEME_SIZES = (24, 48, 64, 128, 256)
+
+
 def main():
     mono = [(0, 0, 0), (255, 255, 255)]
     images = [(two_colour(mug(32)), mono, 1), (mug(32), PALETTE16, 4), (mug(16), PALETTE16, 4)]
@@ -140,9 +167,11 @@ def main():
             f.write(png(px, palette))
     with open('widmark.ico', 'wb') as f:
         f.write(ico(images))
-    # Desktop menus also ask for 48 pixels.
-    with open('widmark-48x48-16.png', 'wb') as f:
-        f.write(png(mug(48), PALETTE16))
+    for size in THEME_SIZES:
+        with open('hicolor-%dx%d.png' % (size, size), 'wb') as f:
+            f.write(png(mug(size), PALETTE16))
+    with open('hicolor-scalable.svg', 'w') as f:
+        f.write(svg(mug(32)))
 
 
 if __name__ == '__main__':
