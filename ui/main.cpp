@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "ui/form1.h"
+#include "ui/window_fonts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qt_texts);
 
+  widmark::SubstituteWindowFace();
   auto* window = new widmark::Form1;
   window->setAttribute(Qt::WA_DeleteOnClose);  // closing the window destroys it
   window->show();
