@@ -22,7 +22,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {
 CaptionLabel::~CaptionLabel() = default;
 
 const CaptionMetrics& CaptionLabel::Metrics() const {
-  if (!metrics_) metrics_ = std::make_unique<CaptionMetrics>(font());
+  if (!metrics_) metrics_ = &CaptionMetrics::For(font());
   return *metrics_;
 }
 
@@ -98,7 +98,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
 
 void CaptionLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    metrics_.reset();
+    metrics_ = nullptr;
     Relayout();
   }
   QWidget::changeEvent(event);

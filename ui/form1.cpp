@@ -50,7 +50,7 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
   const QRect content =
       button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
   button.setText(
-      CaptionMetrics(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
+      CaptionMetrics::For(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
 }
 
 }  // namespace
