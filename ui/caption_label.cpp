@@ -64,8 +64,11 @@ void CaptionLabel::Relayout() {
 }
 
 const QStringList& CaptionLabel::Lines() const {
-  if (!lines_valid_) {
-    lines_ = Metrics().Break(caption_, width() - 2 * Inset());
+  // A hidden label gets its resize event only when shown: compare the width.
+  const int width = this->width() - 2 * Inset();
+  if (!lines_valid_ || lines_width_ != width) {
+    lines_ = Metrics().Break(caption_, width);
+    lines_width_ = width;
     lines_valid_ = true;
   }
   return lines_;

@@ -59,6 +59,7 @@ class CaptionLabel : public QWidget {
   // again after a change of font; the lines again after a change of size.
   mutable const CaptionMetrics* metrics_ = nullptr;
   mutable QStringList lines_;
+  mutable int lines_width_ = 0;  // what the lines were broken to
   mutable bool lines_valid_ = false;
 };
 
