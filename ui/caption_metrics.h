@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "ui/layout/line_breaker.h"
 
