@@ -22,7 +22,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {
 CaptionLabel::~CaptionLabel() = default;
 
 const CaptionMetrics& CaptionLabel::Metrics() const {
-  if (!metrics_) metrics_ = std::make_unique<CaptionMetrics>(font());
+  if (!metrics_) metrics_ = &CaptionMetrics::For(font());
   return *metrics_;
 }
 
@@ -64,8 +64,11 @@ void CaptionLabel::Relayout() {
 }
 
 const QStringList& CaptionLabel::Lines() const {
-  if (!lines_valid_) {
-    lines_ = Metrics().Break(caption_, width() - 2 * Inset());
+  // A hidden label gets its resize event only when shown: compare the width.
+  const int width = this->width() - 2 * Inset();
+  if (!lines_valid_ || lines_width_ != width) {
+    lines_ = Metrics().Break(caption_, width);
+    lines_width_ = width;
     lines_valid_ = true;
   }
   return lines_;
@@ -98,7 +101,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
 
 void CaptionLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    metrics_.reset();
+    metrics_ = nullptr;
     Relayout();
   }
   QWidget::changeEvent(event);

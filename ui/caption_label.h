@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
 
 namespace widmark {
 
@@ -56,9 +55,11 @@ class CaptionLabel : public QWidget {
   QColor back_colour_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
   bool sunken_ = false;
-  // Made when first needed, and again after a change of font or size.
-  mutable std::unique_ptr<CaptionMetrics> metrics_;
+  // The shared measure of the label's font, looked up when first needed and
+  // again after a change of font; the lines again after a change of size.
+  mutable const CaptionMetrics* metrics_ = nullptr;
   mutable QStringList lines_;
+  mutable int lines_width_ = 0;  // what the lines were broken to
   mutable bool lines_valid_ = false;
 };
 

@@ -1,16 +1,47 @@
 #include "caption_metrics.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QPainter>
+#include <memory>
+#include <unordered_map>
 
 namespace widmark {
+namespace {
+
+// More than the window's captions, and the results a calculation shows.
+constexpr qsizetype kKeptBreaks = 256;
+
+struct FontHash {
+  std::size_t operator()(const QFont& font) const noexcept { return qHash(font); }
+};
+
+// The faces behind the measures belong to the application's font database.
+std::unordered_map<QFont, std::unique_ptr<CaptionMetrics>, FontHash>& SharedMetrics() {
+  static std::unordered_map<QFont, std::unique_ptr<CaptionMetrics>, FontHash> shared;
+  return shared;
+}
+
+void ForgetSharedMetrics() { SharedMetrics().clear(); }
+
+}  // namespace
 
 CaptionMetrics::CaptionMetrics(const QFont& font)
     : font_(font),
       metrics_(font),
       raw_(QRawFont::fromFont(font)),
-      blank_(kBlankEm * QFontInfo(font).pixelSize()) {}
+      blank_(kBlankEm * QFontInfo(font).pixelSize()),
+      lines_(kKeptBreaks) {}
+
+const CaptionMetrics& CaptionMetrics::For(const QFont& font) {
+  auto& shared = SharedMetrics();
+  auto known = shared.find(font);
+  if (known != shared.end()) return *known->second;
+  // Emptied with the application, whose font database the faces come from.
+  if (shared.empty()) qAddPostRoutine(ForgetSharedMetrics);
+  return *shared.emplace(font, std::make_unique<CaptionMetrics>(font)).first->second;
+}
 
 double CaptionMetrics::Advance(char32_t code_point) const {
   if (code_point == U' ') return blank_;
@@ -30,6 +61,8 @@ double CaptionMetrics::Width(const QString& text) const {
 }
 
 QStringList CaptionMetrics::Break(const QString& text, double max_width) const {
+  const std::pair<QString, double> key(text, max_width);
+  if (const QStringList* known = lines_.object(key)) return *known;
   // The face's advances of the whole caption at once, where it has them all.
   if (raw_.isValid()) {
     const QList<uint> code_points = text.toUcs4();
@@ -47,6 +80,7 @@ QStringList CaptionMetrics::Break(const QString& text, double max_width) const {
   for (const TextLine& line :
        BreakLines(units, max_width, [this](char32_t code_point) { return Advance(code_point); }))
     lines.append(text.mid(qsizetype(line.begin), qsizetype(line.length)));
+  lines_.insert(key, new QStringList(lines));
   return lines;
 }
 

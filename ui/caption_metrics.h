@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "ui/layout/line_breaker.h"
 
@@ -27,12 +29,17 @@ class CaptionMetrics {
  public:
   explicit CaptionMetrics(const QFont& font);
 
+  // The one measure of `font` that every label and button shares: made when
+  // first asked for, kept until the application object is destroyed.
+  static const CaptionMetrics& For(const QFont& font);
+
   double Advance(char32_t code_point) const;
   double Width(const QString& text) const;
   double Ascent() const { return metrics_.ascent(); }
   double LineHeight() const { return metrics_.height(); }
 
-  // BreakLines over this measure; each line as its text.
+  // BreakLines over this measure; each line as its text. The lines of the
+  // texts broken lately are kept, by text and width.
   QStringList Break(const QString& text, double max_width) const;
 
   // Draws one line with its baseline's left end at `origin`, each code point
@@ -45,6 +52,7 @@ class CaptionMetrics {
   QRawFont raw_;  // the face that draws, where it has every glyph of a line
   double blank_;
   mutable QHash<char32_t, double> advances_;
+  mutable QCache<std::pair<QString, double>, QStringList> lines_;
 };
 
 }  // namespace widmark

@@ -13,6 +13,7 @@
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
 #include "ui/control_table.h"
+#include "ui/window_fonts.h"
 
 namespace widmark {
 namespace {
@@ -29,14 +30,6 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
       return Qt::AlignRight;
   }
   return Qt::AlignLeft;
-}
-
-QFont WindowFace(double points, bool bold = false, bool italic = false) {
-  QFont font(QString::fromUtf8(Form1Window().font_face));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
 }
 
 QIcon ProgramIcon() {
@@ -57,16 +50,13 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
   const QRect content =
       button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
   button.setText(
-      CaptionMetrics(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
+      CaptionMetrics::For(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
 }
 
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
   const WindowDef& window = Form1Window();
-  QFont::insertSubstitution(QString::fromUtf8(window.font_face),
-                            QString::fromUtf8(window.substitute_face));
-
   setWindowTitle(QString::fromUtf8(window.caption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));

@@ -4,6 +4,7 @@
 
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/window_fonts.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = widmark::HandleCommandLine(argc, argv)) return *status;
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qt_texts);
 
+  widmark::SubstituteWindowFace();
   auto* window = new widmark::Form1;
   window->setAttribute(Qt::WA_DeleteOnClose);  // closing the window destroys it
   window->show();

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+#include "ui/control_table.h"
+
 namespace widmark {
 namespace {
 
@@ -31,7 +33,8 @@ QFont SheetFont(double points, bool bold) {
   QFont font;
   // The window's own face first; where it is missing, the proportional IPA
   // Gothic that the install script brings, which has every glyph used here.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies({QString::fromUtf8(Form1Window().font_face),
+                    QString::fromUtf8(Form1Window().substitute_face)});
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;

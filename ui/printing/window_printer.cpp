@@ -10,12 +10,13 @@
 #include <QWidget>
 
 #include "page_painter.h"
+#include "ui/control_table.h"
 
 namespace widmark {
 namespace {
 
 // The window's caption, also the name of the print job and of a PDF file.
-const QString kDocumentName = QStringLiteral("Widmark法算定計算");
+const QString kDocumentName = QString::fromUtf8(Form1Window().caption);
 
 PrintTime Now() {
   const QDateTime now = QDateTime::currentDateTime();

@@ -7,11 +7,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/window_fonts.h"
+
 namespace {
 
 class QtApplication : public ::testing::Environment {
  public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    widmark::SubstituteWindowFace();  // as main() does
+  }
   void TearDown() override { application_.reset(); }
 
  private:
