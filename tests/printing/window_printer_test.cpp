@@ -234,6 +234,100 @@ INSTANTIATE_TEST_SUITE_P(
                  QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The page rendered by poppler at `dpi`, in grey.
+std::optional<QImage> PageImage(const QString& pdf, int dpi) {
+  const QString stem = pdf + QStringLiteral("-image");
+  if (!Poppler(WIDMARK_PDFTOPPM,
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem}))
+    return std::nullopt;
+  QImage image(stem + QStringLiteral(".png"));
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+struct MarginCase {
+  const char* name;
+  InputTexts texts;
+  QPageSize::PageSizeId size;
+  QPageLayout::Orientation orientation;
+};
+
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
+
+class PageMargins : public ::testing::TestWithParam<MarginCase> {};
+
+// A printer's unprintable border is some 4 to 6 mm: nothing may come nearer
+// to the paper's edge than 10 mm.
+TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  TestWindow window;
+  window.button->hide();
+  auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
+  ASSERT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
+            PrintResult::Printed);
+  EXPECT_EQ(PageCount(pdf), 1);
+
+  constexpr int kDpi = 100;
+  const auto image = PageImage(pdf, kDpi);
+  ASSERT_TRUE(image);
+  const QSizeF paper = QPageSize(GetParam().size).size(QPageSize::Millimeter);
+  const bool landscape = GetParam().orientation == QPageLayout::Landscape;
+  EXPECT_NEAR(image->width() * 25.4 / kDpi, landscape ? paper.height() : paper.width(), 0.5);
+
+  const QRect ink = InkBox(*image);
+  ASSERT_FALSE(ink.isEmpty());
+  const auto millimetres = [](int pixels) { return pixels * 25.4 / kDpi; };
+  // The edge pixel of the ink may be one that is only partly covered.
+  const double pixel = millimetres(1);
+  EXPECT_GE(millimetres(ink.left()), 10 - pixel);
+  EXPECT_GE(millimetres(ink.top()), 10 - pixel);
+  EXPECT_GE(millimetres(image->width() - 1 - ink.right()), 10 - pixel);
+  EXPECT_GE(millimetres(image->height() - 1 - ink.bottom()), 10 - pixel);
+  // And the page is used: the ink reaches to within a few mm of the margins
+  // at the top and on one side at least.
+  EXPECT_LT(millimetres(ink.top()), 12);
+  EXPECT_LT(std::min(millimetres(ink.left()), millimetres(image->width() - 1 - ink.right())), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageMargins,
+    ::testing::Values(
+        MarginCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
+        MarginCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineLetter", With(4, "2"), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"RefusedLetter", With(2, "0"), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4,
+                   QPageLayout::Landscape}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Margins larger than 10 mm that the printer is set to are kept.
+TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(printer.setPageMargins(QMarginsF(25, 5, 12, 30), QPageLayout::Millimeter));
+  const double per_mm = printer.resolution() / 25.4;
+  const QRectF area = PageArea(printer);
+  // In the painter's coordinates, which start at the printable corner.
+  EXPECT_NEAR(area.left(), 0, 1);
+  EXPECT_NEAR(area.top(), 5 * per_mm, 1);
+  EXPECT_NEAR(area.width(), (210 - 25 - 12) * per_mm, 1);
+  EXPECT_NEAR(area.height(), (297 - 10 - 30) * per_mm, 1);
+}
+
 TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPageLayout>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <QRectF>
 #include <QString>
 #include <QTextOption>
@@ -48,6 +50,11 @@ constexpr double kLeastWorkingShare = 0.2;
 
 // A height no worksheet reaches: text is measured in a box this tall.
 constexpr double kUnboundedHeight = 1e9;
+
+// The least distance of ink from the paper's edge: more than the border a
+// printer cannot print on.
+constexpr double kLeastMarginMillimetres = 10;
+constexpr double kMillimetresPerInch = 25.4;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -281,6 +288,24 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
   // frame, and no child that is hidden.
   window.render(&image);
   return image;
+}
+
+QRectF PageArea(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);  // converts the margins too
+  const QMarginsF chosen = layout.margins();
+  const QMarginsF least = layout.minimumMargins();
+  const auto edge = [](double a, double b) { return std::max({kLeastMarginMillimetres, a, b}); };
+  const QMarginsF margins(edge(chosen.left(), least.left()), edge(chosen.top(), least.top()),
+                          edge(chosen.right(), least.right()),
+                          edge(chosen.bottom(), least.bottom()));
+  const QRectF wanted = layout.fullRect().marginsRemoved(margins);
+  // The painter's origin is the corner of the paint rectangle (the paper's
+  // corner in full-page mode).
+  const QRectF paint = layout.paintRect();
+  const QRectF area = wanted.intersected(paint).translated(-paint.topLeft());
+  const double pixels_per_millimetre = printer.resolution() / kMillimetresPerInch;
+  return {area.topLeft() * pixels_per_millimetre, area.size() * pixels_per_millimetre};
 }
 
 void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet) {
