@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calculation.h"
 #include "ui/printing/page_painter.h"
@@ -146,25 +147,44 @@ QString WithoutBlanks(QString text) {
   return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// Every word lies inside the printable area (in points, from the paper's
-// corner): nothing of the worksheet runs into the margins or off the paper.
-void ExpectEveryWordInside(const QString& pdf, const QRectF& printable) {
+struct PdfWord {
+  QString text;
+  QRectF box;  // in points, from the paper's corner
+};
+
+std::vector<PdfWord> Words(const QString& pdf) {
+  std::vector<PdfWord> words;
   const auto boxes =
       Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(boxes);
-  // Word boxes reach a little beyond the glyphs, to the font's ascent and descent.
-  const QRectF allowed = printable.adjusted(-1, -1, 1, 1);
+  if (!boxes) return words;
   const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)<"));
-  int words = 0;
-  for (auto it = word.globalMatch(*boxes); it.hasNext(); ++words) {
+  for (auto it = word.globalMatch(*boxes); it.hasNext();) {
     const auto m = it.next();
-    const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    EXPECT_TRUE(allowed.contains(box)) << m.captured(5).toStdString() << " at " << box.left() << ","
-                                       << box.top() << " to " << box.right() << "," << box.bottom();
+    words.push_back(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
   }
-  EXPECT_GT(words, 20);
+  return words;
+}
+
+std::optional<QRectF> WordBox(const std::vector<PdfWord>& words, const QString& text) {
+  for (const PdfWord& word : words)
+    if (word.text == text) return word.box;
+  return std::nullopt;
+}
+
+// Every word lies inside the printable area (in points, from the paper's
+// corner): nothing of the worksheet runs into the margins or off the paper.
+void ExpectEveryWordInside(const std::vector<PdfWord>& words, const QRectF& printable) {
+  // Word boxes reach a little beyond the glyphs, to the font's ascent and descent.
+  const QRectF allowed = printable.adjusted(-1, -1, 1, 1);
+  for (const PdfWord& word : words) {
+    EXPECT_TRUE(allowed.contains(word.box))
+        << word.text.toStdString() << " at " << word.box.left() << "," << word.box.top() << " to "
+        << word.box.right() << "," << word.box.bottom();
+  }
+  EXPECT_GT(words.size(), 20u);
 }
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& file, QPageSize::PageSizeId size,
@@ -218,7 +238,29 @@ TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
           WithoutBlanks(QString::fromStdString(row.Value.empty() ? row.Working : row.Value));
       EXPECT_TRUE(flat.contains(value)) << row.Name << ": " << value.toStdString();
     }
-  ExpectEveryWordInside(pdf, printer->pageLayout().paintRect(QPageLayout::Point));
+  // The times: both since drinking began and the wait.
+  for (WorksheetItem item :
+       {WorksheetItem::LimitTime, WorksheetItem::ZeroTime, WorksheetItem::LeastFavourableLimitTime,
+        WorksheetItem::LeastFavourableZeroTime})
+    if (const WorksheetRow* row = sheet.Find(item)) {
+      EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(row->Working))))
+          << row->Working;
+    }
+
+  const std::vector<PdfWord> words = Words(pdf);
+  ExpectEveryWordInside(words, printer->pageLayout().paintRect(QPageLayout::Point));
+  // The plot, under the worksheet's last row, with its axes named.
+  const auto y_label = WordBox(words, QStringLiteral("呼気中アルコール濃度（mg/L）"));
+  const auto x_label = WordBox(words, QStringLiteral("飲酒開始からの時間（時間）"));
+  EXPECT_EQ(y_label.has_value(), sheet.Plot.has_value());
+  EXPECT_EQ(x_label.has_value(), sheet.Plot.has_value());
+  const auto printed_at = WordBox(words, QStringLiteral("2026年12月20日"));
+  ASSERT_TRUE(printed_at);
+  if (y_label && x_label) {
+    EXPECT_GT(y_label->top(), printed_at->bottom());
+    EXPECT_GT(x_label->top(), y_label->bottom());
+    EXPECT_TRUE(flat.contains(QStringLiteral("0.15（法定数値）")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,6 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RefusedA4", With(2, "0"), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
         PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"GuiltyLetter", With(1, "720"), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"NeverFallsA4", With(7, "0"), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
         PageCase{"LongTypedTextA4",
                  With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),

@@ -1,5 +1,7 @@
 #include "page_painter.h"
 
+#include "breath_plot.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -29,8 +31,13 @@ constexpr double kLargestBodyPoints = 9;
 constexpr double kSmallestBodyPoints = 6;
 constexpr double kBodyPointsStep = 0.5;
 constexpr double kTitleScale = 1.3;  // the title's type over the body's
-// The part of the page the worksheet may take before its type shrinks.
-constexpr double kWorksheetShare = 0.5;
+// The part of the page the worksheet and its plot may take before the type
+// shrinks.
+constexpr double kWorksheetShare = 0.6;
+// The plot's height: a share of the page, but no taller than this share of
+// its width.
+constexpr double kPlotShare = 0.2;
+constexpr double kPlotAspect = 0.4;
 
 // Space in the worksheet, in points of type, or in body lines.
 constexpr double kLinesAboveHeading = 0.6;
@@ -309,22 +316,27 @@ QRectF PageArea(const QPrinter& printer) {
 }
 
 void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet) {
-  // The largest type whose worksheet leaves the window its share of the page.
+  const double plot_height =
+      worksheet.Plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
+  // The largest type whose worksheet and plot leave the window its share of
+  // the page.
   double body_points = kLargestBodyPoints;
-  const auto measure = [&](double points) {
-    return WorksheetLayout(painter, worksheet, FontsAt(points))
-        .Lay(area.width(), area.topLeft())
-        .height;
+  const auto lower_height = [&](double points) {
+    const Fonts fonts = FontsAt(points);
+    const double sheet =
+        WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), area.topLeft()).height;
+    const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
+    return sheet + (worksheet.Plot ? gap + plot_height : 0);
   };
-  double sheet_height = measure(body_points);
-  while (sheet_height > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
+  double lower = lower_height(body_points);
+  while (lower > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
     body_points -= kBodyPointsStep;
-    sheet_height = measure(body_points);
+    lower = lower_height(body_points);
   }
   const Fonts fonts = FontsAt(body_points);
 
   const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
-  const QSizeF room(area.width(), std::max(0.0, area.height() - sheet_height - gap));
+  const QSizeF room(area.width(), std::max(0.0, area.height() - lower - gap));
   QSizeF shown = QSizeF(window.size()).scaled(room, Qt::KeepAspectRatio);
   double sheet_top = area.top();
   if (shown.width() >= 1 && shown.height() >= 1) {
@@ -342,8 +354,14 @@ void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Wor
     painter.restore();
     sheet_top = target.bottom() + gap;
   }
-  Draw(painter,
-       WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), {area.left(), sheet_top}));
+  const SheetLayout sheet =
+      WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), {area.left(), sheet_top});
+  Draw(painter, sheet);
+  if (worksheet.Plot) {
+    const double plot_top = sheet_top + sheet.height + gap;
+    DrawBreathPlot(painter, {area.left(), plot_top, area.width(), plot_height}, *worksheet.Plot,
+                   fonts.body);
+  }
 }
 
 }  // namespace widmark
