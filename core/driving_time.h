@@ -106,9 +106,9 @@ struct RangeDrivingTime {
 
 // DrivingTimeTo at the least favourable end of the ranges: the latest over
 // the eight combinations, since the value is down to the level only once it
-// is down at every one of them. Found as soon as one is Found and none is
-// NeverFalls, OutOfReach or Unavailable (in that order of precedence); the
-// first of equally late combinations is End. AlreadyBelow when all are.
+// is down at every one of them. Unavailable if one is, else NeverFalls if
+// one is, else OutOfReach if one is; AlreadyBelow when all are; otherwise
+// Found, with the first of the equally latest combinations as End.
 //   initial texts, level 0.15 -> Found at (0.6, 0.11, 1900)
 //   initial texts, level 0    -> Found at (0.6, 0.11, 1900): the divisor
 //     does not move the time to 0, and the first combination is kept

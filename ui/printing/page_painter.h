@@ -24,9 +24,10 @@ QRectF PageArea(const QPrinter& printer);
 
 // Draws one page into `area` (device coordinates of the painter): the image
 // of the window at the top, as large as the area allows with its proportions
-// kept, and the worksheet below it across the whole width. The worksheet's
-// type shrinks, down to a floor, before it would take more than about half
-// of a small page.
+// kept, the worksheet below it across the whole width, and under that the
+// worksheet's plot, when it has one, about a fifth of the area tall. The
+// worksheet's type shrinks, down to a floor, before the worksheet and plot
+// would take more than about 60 % of the area.
 void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet);
 
 }  // namespace widmark
