@@ -38,6 +38,14 @@ constexpr double kHeadroom = 0.08;
 constexpr double kPadLines = 0.5;
 // A legend's line sample, in lines of type.
 constexpr double kSampleLines = 2.5;
+// Above the axes: the y axis's name and a half line. Below them: the tick
+// labels, the x axis's name and the legend, a line each.
+constexpr double kLinesAboveAxes = 1.5;
+constexpr double kLinesBelowAxes = 3;
+// The box a tick label is centred in, in lines of type.
+constexpr double kTickLabelLines = 4;
+// The grey swatch of the legend fills this share of a line's height.
+constexpr double kSwatchHeight = 0.6;
 
 const QString kYLabel = QStringLiteral("呼気中アルコール濃度（mg/L）");
 const QString kXLabel = QStringLiteral("飲酒開始からの時間（時間）");
@@ -72,13 +80,13 @@ class PlotPainter {
     const double line = metrics_.lineSpacing();
     const double pad = line * kPadLines;
     double widest_label = 0;
-    for (double v = 0; v <= y_top_ + y_step_ / 2; v += y_step_)
-      widest_label = std::max(widest_label, metrics_.horizontalAdvance(Q(NumberText(v))));
+    for (int i = 0; i <= YTicks(); ++i)
+      widest_label = std::max(widest_label, metrics_.horizontalAdvance(Q(NumberText(i * y_step_))));
     const double last_label = metrics_.horizontalAdvance(Q(NumberText(x_end_)));
     area_ = QRectF(QPointF(frame.left() + pad + widest_label + Points(kTickPoints) * 2,
-                           frame.top() + pad + line * 1.5),
+                           frame.top() + pad + line * kLinesAboveAxes),
                    QPointF(frame.right() - pad - std::max(last_label / 2, pad),
-                           frame.bottom() - pad - line * 3 - Points(kTickPoints)));
+                           frame.bottom() - pad - line * kLinesBelowAxes - Points(kTickPoints)));
   }
 
   void Paint() {
@@ -99,6 +107,11 @@ class PlotPainter {
   }
 
  private:
+  // The ticks after the one at 0; y_top_ is a whole number of steps, and a
+  // step that divides the end up to rounding gives a tick at the end too.
+  int YTicks() const { return static_cast<int>(std::lround(y_top_ / y_step_)); }
+  int XTicks() const { return static_cast<int>(std::floor(x_end_ / x_step_ + 1e-9)); }
+
   double Points(double points) const { return points * painter_.device()->logicalDpiY() / 72.0; }
   QPointF At(double hours, double breath) const {
     return {area_.left() + hours / x_end_ * area_.width(),
@@ -157,18 +170,21 @@ class PlotPainter {
     painter_.drawLine(area_.bottomLeft(), area_.bottomRight());
     const double tick = Points(kTickPoints);
     const double line = metrics_.lineSpacing();
-    for (double v = 0; v <= y_top_ + y_step_ / 2; v += y_step_) {
+    for (int i = 0; i <= YTicks(); ++i) {
+      const double v = i * y_step_;
       const QPointF p = At(0, v);
       painter_.drawLine(p, p - QPointF(tick, 0));
       painter_.drawText(
           QRectF(frame_.left(), p.y() - line / 2, p.x() - tick * 2 - frame_.left(), line),
           Qt::AlignRight | Qt::AlignVCenter, Q(NumberText(v)));
     }
-    for (double h = 0; h <= x_end_ + x_step_ / 1000; h += x_step_) {
+    for (int i = 0; i <= XTicks(); ++i) {
+      const double h = i * x_step_;
       const QPointF p = At(h, 0);
       painter_.drawLine(p, p + QPointF(0, tick));
-      painter_.drawText(QRectF(p.x() - line * 2, p.y() + tick, line * 4, line), Qt::AlignCenter,
-                        Q(NumberText(h)));
+      painter_.drawText(
+          QRectF(p.x() - line * kTickLabelLines / 2, p.y() + tick, line * kTickLabelLines, line),
+          Qt::AlignCenter, Q(NumberText(h)));
     }
     painter_.drawText(QRectF(area_.left(), area_.bottom() + tick + line, area_.width(), line),
                       Qt::AlignCenter, kXLabel);
@@ -190,7 +206,7 @@ class PlotPainter {
     const double top = area_.bottom() + Points(kTickPoints) + line * 2;
     const double middle = top + line / 2;
     for (int i = 0; i < 4; ++i) {
-      const QRectF swatch(x, top + line * 0.2, sample, line * 0.6);
+      const QRectF swatch(x, top + line * (1 - kSwatchHeight) / 2, sample, line * kSwatchHeight);
       switch (i) {
         case 0:
           painter_.setPen(Pen(kTypedWidth));
