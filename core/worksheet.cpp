@@ -212,6 +212,76 @@ WorksheetSection RangeSection(const CalculationInputs& in) {
   return section;
 }
 
+// A whole number of minutes as hours and minutes: 74 -> "1時間14分",
+// 14 -> "14分", 120 -> "2時間".
+std::string HoursAndMinutes(std::int64_t minutes) {
+  const std::int64_t hours = minutes / 60, rest = minutes % 60;
+  std::string text;
+  if (hours != 0) text += NumberText(hours) + "時間";
+  if (rest != 0 || hours == 0) text += NumberText(rest) + "分";
+  return text;
+}
+
+std::string WhyItNeverFalls(const CalculationInputs& in) {
+  if (in.EliminationRate == 0) return "減少率が0のため、時間がたっても";
+  if (in.EliminationRate < 0) return "減少率が負のため、時間がたっても";
+  return "換算率が負のため、時間がたっても";
+}
+
+// `prefix` goes before the working: the range ends that give the time.
+WorksheetRow DrivingTimeRow(WorksheetItem item, std::string_view name, const DrivingTime& time,
+                            std::string_view level, const CalculationInputs& in,
+                            std::string_view prefix) {
+  switch (time.Kind) {
+    case DrivingTimeKind::Found:
+      return {item, std::string(name),
+              Joined({prefix, "飲酒開始から", HoursAndMinutes(time.SinceStart)}),
+              Joined({"あと", HoursAndMinutes(time.Wait)}), ""};
+    case DrivingTimeKind::AlreadyBelow:
+      return {item, std::string(name), "入力された経過時間の時点で",
+              Joined({"すでに", level, "以下"}), ""};
+    case DrivingTimeKind::NeverFalls:
+      return {item, std::string(name), WhyItNeverFalls(in), "下がりません", ""};
+    case DrivingTimeKind::OutOfReach:
+      return {item, std::string(name), "入力された経過時間から", "100年以内には下がりません", ""};
+    case DrivingTimeKind::Unavailable:
+      break;
+  }
+  return {item, std::string(name), "計算できません（計算エラー）", "", ""};
+}
+
+WorksheetSection DrivingTimeSection(const CalculationInputs& in) {
+  WorksheetSection section{
+      "運転できるまでの時間の目安（飲酒開始からの時間と、入力された経過時間からの待ち時間。分単位に切り上げ）",
+      {}};
+  const std::string limit = NumberText(LegalLimit);
+  const auto least_working = [](const RangeDrivingTime& least) {
+    if (least.Time.Kind != DrivingTimeKind::Found) return std::string();
+    return Joined({"分布係数 ", NumberText(least.End.DistributionFactor), "、減少率 ",
+                   NumberText(least.End.EliminationRate), "、換算率 ",
+                   NumberText(least.End.BreathDivisor), "で、"});
+  };
+  const RangeDrivingTime least_limit = LeastFavourableDrivingTimeTo(in, LegalLimit);
+  const RangeDrivingTime least_zero = LeastFavourableDrivingTimeTo(in, 0);
+  section.Rows = {
+      DrivingTimeRow(WorksheetItem::LimitTime, Joined({limit, "以下になるまで（入力値）"}),
+                     DrivingTimeTo(in, LegalLimit), limit, in, ""),
+      DrivingTimeRow(WorksheetItem::ZeroTime, "0以下になるまで（入力値）", DrivingTimeTo(in, 0),
+                     "0", in, ""),
+      DrivingTimeRow(WorksheetItem::LeastFavourableLimitTime,
+                     Joined({limit, "以下になるまで（最も不利な値）"}), least_limit.Time, limit,
+                     WithRangeEnd(in, least_limit.End), least_working(least_limit)),
+      DrivingTimeRow(WorksheetItem::LeastFavourableZeroTime, "0以下になるまで（最も不利な値）",
+                     least_zero.Time, "0", WithRangeEnd(in, least_zero.End),
+                     least_working(least_zero)),
+      {WorksheetItem::DrivingCaution, "注意",
+       "これらの時間は平均的な値からの推定にすぎず、その時刻に運転することが適法であることも安全で"
+       "あることも約束するものではありません。",
+       "", ""},
+  };
+  return section;
+}
+
 std::string DateTimeText(const PrintTime& t) {
   char text[64];
   std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d:%02d", t.Year, t.Month, t.Day, t.Hour,
@@ -233,10 +303,14 @@ Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,
   const CalculationInputs inputs = ReadCalculationInputs(texts);
   const CalculationOutcome outcome = Calculate(inputs);
 
-  Worksheet sheet{"ウィドマーク法による呼気中アルコール濃度の計算書", {}};
+  Worksheet sheet{"ウィドマーク法による呼気中アルコール濃度の計算書", {}, std::nullopt};
   sheet.Sections.push_back(InputSection(texts, inputs));
   sheet.Sections.push_back(StepSection(inputs, outcome));
-  if (outcome.Kind == OutcomeKind::Computed) sheet.Sections.push_back(RangeSection(inputs));
+  if (outcome.Kind == OutcomeKind::Computed) {
+    sheet.Sections.push_back(RangeSection(inputs));
+    sheet.Sections.push_back(DrivingTimeSection(inputs));
+    sheet.Plot = MakeBreathPlot(inputs);
+  }
   sheet.Sections.push_back(
       {"この計算書",
        {{WorksheetItem::Version, "プログラムの版", "", std::string(version), ""},

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculation_inputs.h"
+#include "driving_time.h"
 
 namespace widmark {
 
@@ -52,6 +54,13 @@ enum class WorksheetItem {
   LeastFavourableVerdict,
   MostFavourable,
   MostFavourableVerdict,
+  // When the breath value is down to the line and to 0, at the typed values
+  // and at the least favourable end of the ranges, and the caution under them.
+  LimitTime,
+  ZeroTime,
+  LeastFavourableLimitTime,
+  LeastFavourableZeroTime,
+  DrivingCaution,
   // Where the worksheet comes from.
   Version,
   PrintedAt,
@@ -79,6 +88,8 @@ struct WorksheetSection {
 struct Worksheet {
   std::string Title;
   std::vector<WorksheetSection> Sections;
+  // The breath value over time, drawn under the rows; only after a computed value.
+  std::optional<BreathPlot> Plot;
 
   // The first row for `item`, or nullptr when the worksheet has none.
   const WorksheetRow* Find(WorksheetItem item) const;
@@ -116,6 +127,16 @@ inline constexpr double BreathDivisorHigh = 2300;
 //     LeastFavourable at 0.6, 0.11, 1900 (Guilty) and MostFavourable at 0.96,
 //     0.19, 2300 (NotApplicable). If a combination faults, one Fault row
 //     stands there instead.
+//   Only after a computed value, the driving time section: when the breath
+//     value is down to 0.15 (the verdict no longer Guilty) and to 0, by
+//     DrivingTimeTo at the typed values and LeastFavourableDrivingTimeTo,
+//     each as the time since drinking began (Working) and the wait from the
+//     typed time (Value), in hours and minutes. The initial texts give
+//     LimitTime 「飲酒開始から1時間14分」 / 「あと14分」 and ZeroTime
+//     「飲酒開始から2時間49分」 / 「あと1時間49分」. A value already at or under
+//     the level, an elimination rate that lets it never fall (下がりません),
+//     a value not down within 100 years and a fault on the way each say so
+//     in words. Then the DrivingCaution row, and Plot is MakeBreathPlot.
 //   この計算書: Version (as given) and PrintedAt ("2026年1月2日 03:04:05").
 // It never fails: texts that are no numbers read as 0 like everywhere else.
 Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,

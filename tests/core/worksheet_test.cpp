@@ -276,5 +276,117 @@ TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
   EXPECT_SAME_TEXT("2026年12月20日 14:05:09", Row(sheet, WorksheetItem::PrintedAt).Value);
 }
 
+struct DrivingRows {
+  const char* name;
+  InputTexts texts;
+  // Working and Value of LimitTime, ZeroTime, LeastFavourableLimitTime and
+  // LeastFavourableZeroTime, worked out minute by minute apart from the code.
+  const char* rows[4][2];
+};
+
+void PrintTo(const DrivingRows& c, std::ostream* os) { *os << c.name; }
+
+class WorksheetDrivingTimes : public ::testing::TestWithParam<DrivingRows> {};
+
+TEST_P(WorksheetDrivingTimes, FollowTheVerdictsInWords) {
+  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
+  const WorksheetItem items[] = {WorksheetItem::LimitTime, WorksheetItem::ZeroTime,
+                                 WorksheetItem::LeastFavourableLimitTime,
+                                 WorksheetItem::LeastFavourableZeroTime};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_SAME_TEXT(GetParam().rows[i][0], Row(sheet, items[i]).Working);
+    EXPECT_SAME_TEXT(GetParam().rows[i][1], Row(sheet, items[i]).Value);
+  }
+  EXPECT_SAME_TEXT(
+      "これらの時間は平均的な値からの推定にすぎず、その時刻に運転することが適法であることも安全で"
+      "あることも約束するものではありません。",
+      Row(sheet, WorksheetItem::DrivingCaution).Working);
+
+  // The times come after the verdicts and before the worksheet's origin.
+  ASSERT_GE(sheet.Sections.size(), 5u);
+  const WorksheetSection& times = sheet.Sections[sheet.Sections.size() - 2];
+  ASSERT_EQ(times.Rows.size(), 5u);
+  EXPECT_EQ(times.Rows.front().Item, WorksheetItem::LimitTime);
+  EXPECT_EQ(sheet.Sections[sheet.Sections.size() - 3].Rows.back().Item,
+            WorksheetItem::MostFavourableVerdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetDrivingTimes,
+    ::testing::Values(
+        // 74, 169, 309 and 465 minutes; the typed time is 60.
+        DrivingRows{
+            "InitialTexts",
+            InitialInputTexts(),
+            {{"飲酒開始から1時間14分", "あと14分"},
+             {"飲酒開始から2時間49分", "あと1時間49分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと6時間45分"}}},
+        // 2 hours: 0.0760825893, no longer guilty; 169 - 120 = 49 to 0.
+        DrivingRows{
+            "UnderTheLine",
+            With({{4, "2"}}),
+            {{"入力された経過時間の時点で", "すでに0.15以下"},
+             {"飲酒開始から2時間49分", "あと49分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと3時間9分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと5時間45分"}}},
+        DrivingRows{
+            "NoElimination",
+            With({{7, "0"}}),
+            {{"減少率が0のため、時間がたっても", "下がりません"},
+             {"減少率が0のため、時間がたっても", "下がりません"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと6時間45分"}}},
+        DrivingRows{
+            "NegativeElimination",
+            With({{7, "-0.1"}}),
+            {{"減少率が負のため、時間がたっても", "下がりません"},
+             {"減少率が負のため、時間がたっても", "下がりません"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと6時間45分"}}},
+        // 125 minutes typed; 365 minutes to the line: a wait of exactly 4
+        // hours is written without its minutes.
+        DrivingRows{
+            "WholeHours",
+            With({{1, "720"}, {4, "2"}, {8, "5"}}),
+            {{"飲酒開始から6時間5分", "あと4時間"},
+             {"飲酒開始から7時間40分", "あと5時間35分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から18時間35分", "あと16時間30分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から21時間10分",
+              "あと19時間5分"}}},
+        DrivingRows{"NotWithinAHundredYears",
+                    With({{1, "1e300"}}),
+                    {{"入力された経過時間から", "100年以内には下がりません"},
+                     {"入力された経過時間から", "100年以内には下がりません"},
+                     {"入力された経過時間から", "100年以内には下がりません"},
+                     {"入力された経過時間から", "100年以内には下がりません"}}},
+        DrivingRows{
+            "FaultOnTheWay",
+            With({{13, "1e-305"}}),
+            {{"計算できません（計算エラー）", ""},
+             {"計算できません（計算エラー）", ""},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
+             {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分",
+              "あと6時間45分"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Worksheet, PlotsTheBreathValueOnlyAfterAComputedValue) {
+  const Worksheet initial = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
+  ASSERT_TRUE(initial.Plot);
+  EXPECT_EQ(initial.Plot->EndHours, 7.75);  // 465 minutes
+  EXPECT_EQ(initial.Plot->TypedHours, 1.0);
+
+  for (const InputTexts& texts : {Cleared(), With({{6, "0"}})}) {
+    const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
+    EXPECT_FALSE(sheet.Plot);
+    for (WorksheetItem item :
+         {WorksheetItem::LimitTime, WorksheetItem::ZeroTime,
+          WorksheetItem::LeastFavourableLimitTime, WorksheetItem::LeastFavourableZeroTime,
+          WorksheetItem::DrivingCaution})
+      EXPECT_EQ(sheet.Find(item), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace widmark

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calculation.h"
 #include "ui/printing/page_painter.h"
@@ -146,25 +147,44 @@ QString WithoutBlanks(QString text) {
   return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// Every word lies inside the printable area (in points, from the paper's
-// corner): nothing of the worksheet runs into the margins or off the paper.
-void ExpectEveryWordInside(const QString& pdf, const QRectF& printable) {
+struct PdfWord {
+  QString text;
+  QRectF box;  // in points, from the paper's corner
+};
+
+std::vector<PdfWord> Words(const QString& pdf) {
+  std::vector<PdfWord> words;
   const auto boxes =
       Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(boxes);
-  // Word boxes reach a little beyond the glyphs, to the font's ascent and descent.
-  const QRectF allowed = printable.adjusted(-1, -1, 1, 1);
+  if (!boxes) return words;
   const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)<"));
-  int words = 0;
-  for (auto it = word.globalMatch(*boxes); it.hasNext(); ++words) {
+  for (auto it = word.globalMatch(*boxes); it.hasNext();) {
     const auto m = it.next();
-    const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    EXPECT_TRUE(allowed.contains(box)) << m.captured(5).toStdString() << " at " << box.left() << ","
-                                       << box.top() << " to " << box.right() << "," << box.bottom();
+    words.push_back(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
   }
-  EXPECT_GT(words, 20);
+  return words;
+}
+
+std::optional<QRectF> WordBox(const std::vector<PdfWord>& words, const QString& text) {
+  for (const PdfWord& word : words)
+    if (word.text == text) return word.box;
+  return std::nullopt;
+}
+
+// Every word lies inside the printable area (in points, from the paper's
+// corner): nothing of the worksheet runs into the margins or off the paper.
+void ExpectEveryWordInside(const std::vector<PdfWord>& words, const QRectF& printable) {
+  // Word boxes reach a little beyond the glyphs, to the font's ascent and descent.
+  const QRectF allowed = printable.adjusted(-1, -1, 1, 1);
+  for (const PdfWord& word : words) {
+    EXPECT_TRUE(allowed.contains(word.box))
+        << word.text.toStdString() << " at " << word.box.left() << "," << word.box.top() << " to "
+        << word.box.right() << "," << word.box.bottom();
+  }
+  EXPECT_GT(words.size(), 20u);
 }
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& file, QPageSize::PageSizeId size,
@@ -218,7 +238,29 @@ TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
           WithoutBlanks(QString::fromStdString(row.Value.empty() ? row.Working : row.Value));
       EXPECT_TRUE(flat.contains(value)) << row.Name << ": " << value.toStdString();
     }
-  ExpectEveryWordInside(pdf, printer->pageLayout().paintRect(QPageLayout::Point));
+  // The times: both since drinking began and the wait.
+  for (WorksheetItem item :
+       {WorksheetItem::LimitTime, WorksheetItem::ZeroTime, WorksheetItem::LeastFavourableLimitTime,
+        WorksheetItem::LeastFavourableZeroTime})
+    if (const WorksheetRow* row = sheet.Find(item)) {
+      EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(row->Working))))
+          << row->Working;
+    }
+
+  const std::vector<PdfWord> words = Words(pdf);
+  ExpectEveryWordInside(words, printer->pageLayout().paintRect(QPageLayout::Point));
+  // The plot, under the worksheet's last row, with its axes named.
+  const auto y_label = WordBox(words, QStringLiteral("呼気中アルコール濃度（mg/L）"));
+  const auto x_label = WordBox(words, QStringLiteral("飲酒開始からの時間（時間）"));
+  EXPECT_EQ(y_label.has_value(), sheet.Plot.has_value());
+  EXPECT_EQ(x_label.has_value(), sheet.Plot.has_value());
+  const auto printed_at = WordBox(words, QStringLiteral("2026年12月20日"));
+  ASSERT_TRUE(printed_at);
+  if (y_label && x_label) {
+    EXPECT_GT(y_label->top(), printed_at->bottom());
+    EXPECT_GT(x_label->top(), y_label->bottom());
+    EXPECT_TRUE(flat.contains(QStringLiteral("0.15（法定数値）")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,11 +270,108 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RefusedA4", With(2, "0"), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
         PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"GuiltyLetter", With(1, "720"), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"NeverFallsA4", With(7, "0"), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
         PageCase{"LongTypedTextA4",
                  With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
                  QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The page rendered by poppler at `dpi`, in grey.
+std::optional<QImage> PageImage(const QString& pdf, int dpi) {
+  const QString stem = pdf + QStringLiteral("-image");
+  if (!Poppler(WIDMARK_PDFTOPPM,
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem}))
+    return std::nullopt;
+  QImage image(stem + QStringLiteral(".png"));
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+struct MarginCase {
+  const char* name;
+  InputTexts texts;
+  QPageSize::PageSizeId size;
+  QPageLayout::Orientation orientation;
+};
+
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
+
+class PageMargins : public ::testing::TestWithParam<MarginCase> {};
+
+// A printer's unprintable border is some 4 to 6 mm: nothing may come nearer
+// to the paper's edge than 10 mm.
+TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  TestWindow window;
+  window.button->hide();
+  auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
+  ASSERT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
+            PrintResult::Printed);
+  EXPECT_EQ(PageCount(pdf), 1);
+
+  constexpr int kDpi = 100;
+  const auto image = PageImage(pdf, kDpi);
+  ASSERT_TRUE(image);
+  const QSizeF paper = QPageSize(GetParam().size).size(QPageSize::Millimeter);
+  const bool landscape = GetParam().orientation == QPageLayout::Landscape;
+  EXPECT_NEAR(image->width() * 25.4 / kDpi, landscape ? paper.height() : paper.width(), 0.5);
+
+  const QRect ink = InkBox(*image);
+  ASSERT_FALSE(ink.isEmpty());
+  const auto millimetres = [](int pixels) { return pixels * 25.4 / kDpi; };
+  // The edge pixel of the ink may be one that is only partly covered.
+  const double pixel = millimetres(1);
+  EXPECT_GE(millimetres(ink.left()), 10 - pixel);
+  EXPECT_GE(millimetres(ink.top()), 10 - pixel);
+  EXPECT_GE(millimetres(image->width() - 1 - ink.right()), 10 - pixel);
+  EXPECT_GE(millimetres(image->height() - 1 - ink.bottom()), 10 - pixel);
+  // And the page is used: the ink reaches to within a few mm of the margins
+  // at the top and on one side at least.
+  EXPECT_LT(millimetres(ink.top()), 12);
+  EXPECT_LT(std::min(millimetres(ink.left()), millimetres(image->width() - 1 - ink.right())), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageMargins,
+    ::testing::Values(
+        MarginCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
+        MarginCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineLetter", With(4, "2"), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"RefusedLetter", With(2, "0"), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4,
+                   QPageLayout::Landscape}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Margins larger than 10 mm that the printer is set to are kept.
+TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(printer.setPageMargins(QMarginsF(25, 5, 12, 30), QPageLayout::Millimeter));
+  const double per_mm = printer.resolution() / 25.4;
+  const QRectF area = PageArea(printer);
+  // In the painter's coordinates, which start at the printable corner.
+  EXPECT_NEAR(area.left(), 0, 1);
+  EXPECT_NEAR(area.top(), 5 * per_mm, 1);
+  EXPECT_NEAR(area.width(), (210 - 25 - 12) * per_mm, 1);
+  EXPECT_NEAR(area.height(), (297 - 10 - 30) * per_mm, 1);
+}
 
 TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
   QTemporaryDir folder;

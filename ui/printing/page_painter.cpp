@@ -1,11 +1,16 @@
 #include "page_painter.h"
 
+#include "breath_plot.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
+#include <QPageLayout>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <QRectF>
 #include <QString>
 #include <QTextOption>
@@ -14,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/control_table.h"
 
@@ -24,8 +31,39 @@ namespace {
 constexpr int kMostPixelRatio = 4;
 constexpr double kLargestBodyPoints = 9;
 constexpr double kSmallestBodyPoints = 6;
-// The part of the page the worksheet may take before its type shrinks.
-constexpr double kWorksheetShare = 0.5;
+constexpr double kBodyPointsStep = 0.5;
+constexpr double kTitleScale = 1.3;  // the title's type over the body's
+// The part of the page the worksheet and its plot may take before the type
+// shrinks.
+constexpr double kWorksheetShare = 0.6;
+// The plot's height: a share of the page, but no taller than this share of
+// its width.
+constexpr double kPlotShare = 0.2;
+constexpr double kPlotAspect = 0.4;
+
+// Space in the worksheet, in points of type, or in body lines.
+constexpr double kLinesAboveHeading = 0.6;
+constexpr double kRuleBelowHeading = 1;    // from the heading's foot to its rule
+constexpr double kRowsBelowHeading = 2.5;  // from the heading's foot to its rows
+constexpr double kRuleWidth = 0.5;
+constexpr double kColumnPad = 6;  // after the text of each column
+constexpr double kGutter = 14;    // between the two halves of a section
+constexpr double kRowGap = 1;
+
+// The most of a cell that each column may take; the working keeps at least
+// its share, wrapping, when the others need the rest.
+constexpr double kNameShare = 0.45;
+constexpr double kValueShare = 0.3;
+constexpr double kUnitShare = 0.2;
+constexpr double kLeastWorkingShare = 0.2;
+
+// A height no worksheet reaches: text is measured in a box this tall.
+constexpr double kUnboundedHeight = 1e9;
+
+// The least distance of ink from the paper's edge: more than the border a
+// printer cannot print on.
+constexpr double kLeastMarginMillimetres = 10;
+constexpr double kMillimetresPerInch = 25.4;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -47,39 +85,60 @@ struct Fonts {
 };
 
 Fonts FontsAt(double body_points) {
-  return {SheetFont(body_points * 1.3, true), SheetFont(body_points, true),
+  return {SheetFont(body_points * kTitleScale, true), SheetFont(body_points, true),
           SheetFont(body_points, false)};
 }
 
-// Lays the worksheet out at `width` and returns its height; draws it with its
-// top-left corner at `origin` when `draw` is set. Measuring and drawing go
-// through the same code so that they cannot disagree.
+double PointsOn(const QPaintDevice& device, double points) {
+  return points * device.logicalDpiY() / 72.0;
+}
+
+// A piece of text at its place on the page.
+struct PlacedText {
+  QFont font;
+  QString text;
+  QRectF rect;
+  Qt::Alignment alignment;
+};
+
+QTextOption WrappedText(Qt::Alignment align) {
+  QTextOption option(align);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
+// The worksheet laid out: what to draw, and the height it takes.
+struct SheetLayout {
+  std::vector<PlacedText> texts;
+  std::vector<QLineF> rules;
+  double height = 0;
+};
+
+// Lays the worksheet out at `width` with its top-left corner at `origin`,
+// measuring with the painter's device; nothing is drawn. Draw() then puts
+// exactly what was measured on the page.
 class WorksheetLayout {
  public:
   WorksheetLayout(QPainter& painter, const Worksheet& sheet, const Fonts& fonts)
-      : painter_(painter), sheet_(sheet), fonts_(fonts) {
-    wrap_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  }
+      : painter_(painter), sheet_(sheet), fonts_(fonts) {}
 
-  double Run(double width, QPointF origin, bool draw) {
+  SheetLayout Lay(double width, QPointF origin) {
     painter_.save();
+    layout_ = {};
     const double line = QFontMetricsF(fonts_.body, painter_.device()).lineSpacing();
     double y = origin.y();
-    y += Block(fonts_.title, Q(sheet_.Title), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
+    y += Block(fonts_.title, Q(sheet_.Title), {origin.x(), y, width, 0}, Qt::AlignLeft);
     for (const WorksheetSection& section : sheet_.Sections) {
-      y += line * 0.6;
-      y +=
-          Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft, draw);
-      if (draw) {
-        painter_.setPen(QPen(Qt::black, Points(0.5)));
-        painter_.drawLine(QPointF(origin.x(), y + Points(1)),
-                          QPointF(origin.x() + width, y + Points(1)));
-      }
-      y += Points(2.5);
-      y += Section(section, origin.x(), y, width, draw);
+      y += line * kLinesAboveHeading;
+      y += Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft);
+      layout_.rules.emplace_back(QPointF(origin.x(), y + Points(kRuleBelowHeading)),
+                                 QPointF(origin.x() + width, y + Points(kRuleBelowHeading)));
+      y += Points(kRowsBelowHeading);
+      y += Section(section, origin.x(), y, width);
     }
     painter_.restore();
-    return y - origin.y();
+    layout_.height = y - origin.y();
+    return std::move(layout_);
   }
 
  private:
@@ -87,25 +146,20 @@ class WorksheetLayout {
     double name, working, value, unit;
   };
 
-  double Points(double points) const { return points * painter_.device()->logicalDpiY() / 72.0; }
+  double Points(double points) const { return PointsOn(*painter_.device(), points); }
 
   double Advance(const QFont& font, const std::string& text) const {
     return QFontMetricsF(font, painter_.device()).horizontalAdvance(Q(text));
   }
 
-  // Height of `text` wrapped into `rect`'s width; drawn there when `draw`.
-  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align,
-               bool draw) {
+  // Height of `text` wrapped into `rect`'s width; placed there.
+  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align) {
     if (text.isEmpty()) return 0;
     painter_.setFont(font);
-    QTextOption option = wrap_;
-    option.setAlignment(align);
-    const QRectF needed =
-        painter_.boundingRect(QRectF(rect.x(), rect.y(), rect.width(), 1e9), text, option);
-    if (draw) {
-      painter_.setPen(Qt::black);
-      painter_.drawText(QRectF(rect.x(), rect.y(), rect.width(), needed.height()), text, option);
-    }
+    const QRectF needed = painter_.boundingRect(
+        QRectF(rect.x(), rect.y(), rect.width(), kUnboundedHeight), text, WrappedText(align));
+    layout_.texts.push_back(
+        {font, text, QRectF(rect.x(), rect.y(), rect.width(), needed.height()), align});
     return needed.height();
   }
 
@@ -119,7 +173,7 @@ class WorksheetLayout {
   // A refusal or a fault has no value: its message runs over the columns.
   static bool IsMessage(const WorksheetRow& row) { return row.Value.empty() && row.Unit.empty(); }
 
-  double Pad() const { return Points(6); }
+  double Pad() const { return Points(kColumnPad); }
 
   // The widest text of each column in a section, padding included.
   Columns NaturalColumns(const WorksheetSection& section) const {
@@ -141,10 +195,11 @@ class WorksheetLayout {
   // shrinking (and wrapping) first when they do not all fit.
   Columns ColumnsFor(const WorksheetSection& section, double cell) const {
     Columns c = NaturalColumns(section);
-    c.name = std::min(c.name, cell * 0.45);
-    c.value = std::min(c.value, cell * 0.3);
-    c.unit = std::min(c.unit, cell * 0.2);
-    c.working = std::max(std::min(c.working, cell - c.name - c.value - c.unit), cell * 0.2);
+    c.name = std::min(c.name, cell * kNameShare);
+    c.value = std::min(c.value, cell * kValueShare);
+    c.unit = std::min(c.unit, cell * kUnitShare);
+    c.working =
+        std::max(std::min(c.working, cell - c.name - c.value - c.unit), cell * kLeastWorkingShare);
     return c;
   }
 
@@ -168,12 +223,11 @@ class WorksheetLayout {
     return true;
   }
 
-  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell,
-             bool draw) {
+  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell) {
     const double working = IsMessage(row) ? cell - c.name : c.working;
-    double height = Block(fonts_.body, Q(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft, draw);
+    double height = Block(fonts_.body, Q(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft);
     height = std::max(height, Block(fonts_.body, Q(row.Working),
-                                    {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft, draw));
+                                    {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft));
     if (IsMessage(row)) return height;
 
     const double value_left = x + c.name + c.working;
@@ -181,22 +235,22 @@ class WorksheetLayout {
         IsFigure(row.Value) && Advance(fonts_.body, row.Value) <= c.value - Pad();
     if (in_column) {
       height = std::max(height, Block(fonts_.body, Q(row.Value),
-                                      {value_left, y, c.value - Pad(), 0}, Qt::AlignRight, draw));
+                                      {value_left, y, c.value - Pad(), 0}, Qt::AlignRight));
     } else {
       const double left = WordLeft(row, c, x, cell);
       const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
       height = std::max(height, Block(fonts_.body, Q(row.Value), {left, y, right - left, 0},
-                                      IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft, draw));
+                                      IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft));
     }
     const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
-    height = std::max(
-        height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft, draw));
+    height =
+        std::max(height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft));
     return height;
   }
 
   // A section of short rows goes into two columns, read downwards first.
-  double Section(const WorksheetSection& section, double x, double y, double width, bool draw) {
-    const double gutter = Points(14);
+  double Section(const WorksheetSection& section, double x, double y, double width) {
+    const double gutter = Points(kGutter);
     const double half = (width - gutter) / 2;
     const bool two = section.Rows.size() > 1 && FitsIn(section, half);
     const double cell = two ? half : width;
@@ -209,7 +263,7 @@ class WorksheetLayout {
       double height = 0;
       const double left = x + static_cast<double>(column) * (half + gutter);
       for (std::size_t i = first; i < std::min(first + per_column, section.Rows.size()); ++i)
-        height += Row(section.Rows[i], columns, left, y + height, cell, draw) + Points(1);
+        height += Row(section.Rows[i], columns, left, y + height, cell) + Points(kRowGap);
       tallest = std::max(tallest, height);
     }
     return tallest;
@@ -217,9 +271,21 @@ class WorksheetLayout {
 
   QPainter& painter_;
   const Worksheet& sheet_;
-  const Fonts& fonts_;
-  QTextOption wrap_;
+  const Fonts fonts_;
+  SheetLayout layout_;
 };
+
+void Draw(QPainter& painter, const SheetLayout& layout) {
+  painter.save();
+  painter.setPen(QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth)));
+  for (const QLineF& rule : layout.rules) painter.drawLine(rule);
+  painter.setPen(Qt::black);
+  for (const PlacedText& piece : layout.texts) {
+    painter.setFont(piece.font);
+    painter.drawText(piece.rect, piece.text, WrappedText(piece.alignment));
+  }
+  painter.restore();
+}
 
 }  // namespace
 
@@ -234,21 +300,46 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
   return image;
 }
 
+QRectF PageArea(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);  // converts the margins too
+  const QMarginsF chosen = layout.margins();
+  const QMarginsF least = layout.minimumMargins();
+  const auto edge = [](double a, double b) { return std::max({kLeastMarginMillimetres, a, b}); };
+  const QMarginsF margins(edge(chosen.left(), least.left()), edge(chosen.top(), least.top()),
+                          edge(chosen.right(), least.right()),
+                          edge(chosen.bottom(), least.bottom()));
+  const QRectF wanted = layout.fullRect().marginsRemoved(margins);
+  // The painter's origin is the corner of the paint rectangle (the paper's
+  // corner in full-page mode).
+  const QRectF paint = layout.paintRect();
+  const QRectF area = wanted.intersected(paint).translated(-paint.topLeft());
+  const double pixels_per_millimetre = printer.resolution() / kMillimetresPerInch;
+  return {area.topLeft() * pixels_per_millimetre, area.size() * pixels_per_millimetre};
+}
+
 void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet) {
-  // The largest type whose worksheet leaves the window its share of the page.
+  const double plot_height =
+      worksheet.Plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
+  // The largest type whose worksheet and plot leave the window its share of
+  // the page.
   double body_points = kLargestBodyPoints;
-  Fonts fonts = FontsAt(body_points);
-  double sheet_height =
-      WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
-  while (sheet_height > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
-    body_points -= 0.5;
-    fonts = FontsAt(body_points);
-    sheet_height =
-        WorksheetLayout(painter, worksheet, fonts).Run(area.width(), area.topLeft(), false);
+  const auto lower_height = [&](double points) {
+    const Fonts fonts = FontsAt(points);
+    const double sheet =
+        WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), area.topLeft()).height;
+    const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
+    return sheet + (worksheet.Plot ? gap + plot_height : 0);
+  };
+  double lower = lower_height(body_points);
+  while (lower > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
+    body_points -= kBodyPointsStep;
+    lower = lower_height(body_points);
   }
+  const Fonts fonts = FontsAt(body_points);
 
   const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
-  const QSizeF room(area.width(), std::max(0.0, area.height() - sheet_height - gap));
+  const QSizeF room(area.width(), std::max(0.0, area.height() - lower - gap));
   QSizeF shown = QSizeF(window.size()).scaled(room, Qt::KeepAspectRatio);
   double sheet_top = area.top();
   if (shown.width() >= 1 && shown.height() >= 1) {
@@ -260,13 +351,20 @@ void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Wor
     // Qt would otherwise put the image into a PDF as JPEG, blurring its text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, RenderWindowImage(window, ratio));
-    painter.setPen(QPen(Qt::black, painter.device()->logicalDpiY() * 0.5 / 72.0));
+    painter.setPen(QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(target);
     painter.restore();
     sheet_top = target.bottom() + gap;
   }
-  WorksheetLayout(painter, worksheet, fonts).Run(area.width(), {area.left(), sheet_top}, true);
+  const SheetLayout sheet =
+      WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), {area.left(), sheet_top});
+  Draw(painter, sheet);
+  if (worksheet.Plot) {
+    const double plot_top = sheet_top + sheet.height + gap;
+    DrawBreathPlot(painter, {area.left(), plot_top, area.width(), plot_height}, *worksheet.Plot,
+                   fonts.body);
+  }
 }
 
 }  // namespace widmark

@@ -4,6 +4,7 @@
 
 class QImage;
 class QPainter;
+class QPrinter;
 class QRectF;
 class QWidget;
 
@@ -14,11 +15,19 @@ namespace widmark {
 // stays sharp when the page scales it up. Hidden children are not in it.
 QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 
+// Where the page goes on `printer`'s paper, in the coordinates of a painter
+// on it: the paper less a margin of at least 10 mm on every side, or the
+// margins the printer is set to (never less than its own least ones) where
+// those are larger. An A4 portrait page at 1200 dpi gives a rectangle
+// 190 x 277 mm in size, 10 mm from each edge of the paper.
+QRectF PageArea(const QPrinter& printer);
+
 // Draws one page into `area` (device coordinates of the painter): the image
 // of the window at the top, as large as the area allows with its proportions
-// kept, and the worksheet below it across the whole width. The worksheet's
-// type shrinks, down to a floor, before it would take more than about half
-// of a small page.
+// kept, the worksheet below it across the whole width, and under that the
+// worksheet's plot, when it has one, about a fifth of the area tall. The
+// worksheet's type shrinks, down to a floor, before the worksheet and plot
+// would take more than about 60 % of the area.
 void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet);
 
 }  // namespace widmark

@@ -40,10 +40,7 @@ void OfferPdfFile(QPrinter& printer) {
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
-  // Without full-page mode the painter's origin is the printable area's corner.
-  const QRectF area(QPointF(0, 0),
-                    printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  PaintPage(painter, area, window, worksheet);
+  PaintPage(painter, PageArea(printer), window, worksheet);
   if (!painter.end()) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
   return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed

@@ -1,0 +1,317 @@
+#include "core/driving_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "core/calculation.h"
+#include "core/verdict.h"
+#include "same_double.h"
+
+namespace widmark {
+
+// gtest finds these beside the types, in their namespace.
+static std::string KindName(DrivingTimeKind kind) {
+  switch (kind) {
+    case DrivingTimeKind::Found:
+      return "Found";
+    case DrivingTimeKind::AlreadyBelow:
+      return "AlreadyBelow";
+    case DrivingTimeKind::NeverFalls:
+      return "NeverFalls";
+    case DrivingTimeKind::OutOfReach:
+      return "OutOfReach";
+    case DrivingTimeKind::Unavailable:
+      break;
+  }
+  return "Unavailable";
+}
+
+void PrintTo(const DrivingTime& t, std::ostream* os) {
+  *os << KindName(t.Kind) << " " << t.SinceStart << " min, wait " << t.Wait;
+}
+
+void PrintTo(const RangeDrivingTime& t, std::ostream* os) {
+  PrintTo(t.Time, os);
+  *os << " at " << t.End.DistributionFactor << ", " << t.End.EliminationRate << ", "
+      << t.End.BreathDivisor;
+}
+
+namespace {
+
+// The expected figures below come from a separate model of the calculation
+// in Python floats (the same order of operations, IEEE doubles), searched
+// minute by minute from minute 1, not from the code under test. With the
+// initial texts C = 35.7615 / 67.2 rounded = 0.5321651786, so the value is
+// (0.5321651786 - 0.19 T) / 2; 0.15 is reached at T = 1.2219... h, i.e. the
+// 74th minute (73 gives 0.1504992559635, 74 gives 0.1489159226365), and 0 at
+// T = 2.8008... h, the 169th minute.
+
+InputTexts With(std::initializer_list<std::pair<std::size_t, const char*>> changes) {
+  InputTexts texts = InitialInputTexts();
+  for (const auto& [text_box, text] : changes) texts[text_box - 1] = text;
+  return texts;
+}
+
+CalculationInputs Read(const InputTexts& texts) { return ReadCalculationInputs(texts); }
+
+constexpr RangeEnd kWorstEnd{0.6, 0.11, 1900};
+
+constexpr DrivingTime Found(std::int64_t since_start, std::int64_t wait) {
+  return {DrivingTimeKind::Found, since_start, wait};
+}
+constexpr DrivingTime kAlready{DrivingTimeKind::AlreadyBelow, 0, 0};
+constexpr DrivingTime kNever{DrivingTimeKind::NeverFalls, 0, 0};
+constexpr DrivingTime kOutOfReach{DrivingTimeKind::OutOfReach, 0, 0};
+constexpr DrivingTime kUnavailable{DrivingTimeKind::Unavailable, 0, 0};
+
+RangeDrivingTime AtWorst(DrivingTime time) { return {time, kWorstEnd}; }
+RangeDrivingTime NoEnd(DrivingTime time) { return {time, {}}; }
+
+struct TimeCase {
+  const char* name;
+  InputTexts texts;
+  DrivingTime limit;  // to 0.15, at the typed values
+  DrivingTime zero;   // to 0
+  RangeDrivingTime least_limit;
+  RangeDrivingTime least_zero;
+};
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+
+class DrivingTimes : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(DrivingTimes, MatchTheMinuteByMinuteModel) {
+  const CalculationInputs in = Read(GetParam().texts);
+  EXPECT_EQ(DrivingTimeTo(in, LegalLimit), GetParam().limit);
+  EXPECT_EQ(DrivingTimeTo(in, 0), GetParam().zero);
+  EXPECT_EQ(LeastFavourableDrivingTimeTo(in, LegalLimit), GetParam().least_limit);
+  EXPECT_EQ(LeastFavourableDrivingTimeTo(in, 0), GetParam().least_zero);
+}
+
+// The least favourable end is the latest of the eight: 0.6, 0.11, 1900 for
+// 0.15 (C = 35.7615 / 42 = 0.8514642857, 0.11 T = 0.8514642857 - 0.285 at
+// 309 minutes) and for 0 (7.74 h, the 465th minute; the divisor does not
+// move a time to 0, so the first of the tied ends is kept).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrivingTimes,
+    ::testing::Values(TimeCase{"InitialTexts", InitialInputTexts(), Found(74, 14), Found(169, 109),
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      // 2 hours: 0.0760825893, under the line but not yet 0.
+                      TimeCase{"AlreadyUnderTheLine", With({{4, "2"}}), kAlready, Found(169, 49),
+                               AtWorst(Found(309, 189)), AtWorst(Found(465, 345))},
+                      // 63.5 minutes typed: 74 - 63.5 = 10.5 waits 11, not 10.
+                      TimeCase{"RoundsTheWaitUp", With({{8, "3.5"}}), Found(74, 11),
+                               Found(169, 106), AtWorst(Found(309, 246)), AtWorst(Found(465, 402))},
+                      // 1 hour and -30 minutes count as 30 minutes.
+                      TimeCase{"NegativeMinutes", With({{8, "-30"}}), Found(74, 44),
+                               Found(169, 139), AtWorst(Found(309, 279)), AtWorst(Found(465, 435))},
+                      // A time an hour before drinking began waits that hour as well.
+                      TimeCase{"BeforeDrinkingBegan", With({{4, "-1"}}), Found(74, 134),
+                               Found(169, 229), AtWorst(Found(309, 369)), AtWorst(Found(465, 525))},
+                      TimeCase{"MuchSake", With({{1, "720"}, {4, "2"}}), Found(365, 245),
+                               Found(460, 340), AtWorst(Found(1115, 995)),
+                               AtWorst(Found(1270, 1150))},
+                      // The range ends replace the typed rate, so they still come down.
+                      TimeCase{"NoElimination", With({{7, "0"}}), kNever, kNever,
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      TimeCase{"NegativeElimination", With({{7, "-0.1"}}), kNever, kNever,
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      // A negative divisor puts the value below 0 at once.
+                      TimeCase{"NegativeDivisor", With({{13, "-2000"}}), kAlready, kAlready,
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      // 1 CC of sake an hour before drinking began: 0.0959 at the typed
+                      // time, and already under 0 at minute 1 for the typed values.
+                      TimeCase{"DownAtTheFirstMinute", With({{1, "1"}, {2, "0"}, {4, "-1"}}),
+                               kAlready, Found(1, 61), NoEnd(kAlready), AtWorst(Found(2, 62))},
+                      // No strength: C = 0 and every value is below 0 from the start.
+                      TimeCase{"NoAlcohol", With({{10, "0"}, {11, "0"}}), kAlready, kAlready,
+                               NoEnd(kAlready), NoEnd(kAlready)},
+                      TimeCase{"NotWithinAHundredYears", With({{1, "1e300"}}), kOutOfReach,
+                               kOutOfReach, NoEnd(kOutOfReach), NoEnd(kOutOfReach)},
+                      TimeCase{"Refused", With({{1, "0"}, {2, "0"}}), kUnavailable, kUnavailable,
+                               NoEnd(kUnavailable), NoEnd(kUnavailable)},
+                      // A body water of 0 faults at the typed values; the range ends
+                      // bring their own distribution factor.
+                      TimeCase{"Fault", With({{6, "0"}}), kUnavailable, kUnavailable,
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      // Computed at the typed time (342 / 1e-305 is finite), but the
+                      // search overflows far out: -1.66e8 / 1e-305.
+                      TimeCase{"FaultOnTheWay", With({{13, "1e-305"}}), kUnavailable, kUnavailable,
+                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
+  struct Split {
+    std::int64_t minutes;
+    double hours, rest;
+  };
+  for (const Split& s : {Split{1, 0, 1}, Split{59, 0, 59}, Split{60, 1, 0}, Split{205, 3, 25},
+                         Split{LongestSearchedMinutes, 876000, 0}}) {
+    SCOPED_TRACE(s.minutes);
+    const CalculationInputs at = AtMinute(Read(InitialInputTexts()), s.minutes);
+    EXPECT_SAME_DOUBLE(s.hours, at.ElapsedHours);
+    EXPECT_SAME_DOUBLE(s.rest, at.ElapsedMinutes);
+    EXPECT_SAME_DOUBLE(0.19, at.EliminationRate);
+  }
+}
+
+// The search itself, independent of the typed time.
+TEST(FirstMinuteAtOrBelow, FindsTheMinuteOrSaysWhyNot) {
+  const CalculationInputs initial = Read(InitialInputTexts());
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0.15), (MinuteSearch{MinuteSearchKind::Found, 74}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0), (MinuteSearch{MinuteSearchKind::Found, 169}));
+  // Already under 0.15 at minute 1 when hardly anything was drunk.
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1"}, {2, "0"}})), 0.15),
+            (MinuteSearch{MinuteSearchKind::Found, 1}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).Kind, MinuteSearchKind::NeverFalls);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).Kind, MinuteSearchKind::OutOfReach);
+  // Every sign turned round gives (-C + 0.19 T) / -2000, the initial
+  // values again, and they fall.
+  EXPECT_EQ(FirstMinuteAtOrBelow(
+                Read(With({{1, "-200"}, {2, "-300"}, {7, "-0.19"}, {13, "-2000"}})), 0.15),
+            (MinuteSearch{MinuteSearchKind::Found, 74}));
+}
+
+// Random valid inputs: at every answer the verdict (or the sign) changes
+// between the minute before and the minute given, and the wait is the
+// rounded-up distance from the typed time.
+TEST(DrivingTimeProperty, VerdictChangesAtTheMinuteGiven) {
+  std::mt19937_64 random(20261220);
+  const auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const auto whole = [&](int low, int high) {
+    return static_cast<double>(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  int found = 0;
+  for (int i = 0; i < 400; ++i) {
+    CalculationInputs in;
+    in.SakeVolume = whole(0, 900);
+    in.BeerVolume = whole(1, 3000);
+    in.OtherVolume = whole(0, 750);
+    in.SakeStrength = uniform(10, 20);
+    in.BeerStrength = uniform(3, 9);
+    in.OtherStrength = uniform(0, 40);
+    in.BodyWeight = uniform(35, 140);
+    in.ElapsedHours = whole(0, 12);
+    in.ElapsedMinutes = i % 3 == 0 ? uniform(0, 60) : whole(1, 59);
+    in.SpecificGravity = 0.7947;
+    in.DistributionFactor = uniform(0.5, 1.1);
+    in.EliminationRate = uniform(0.05, 0.3);
+    in.BreathDivisor = uniform(1800, 2500);
+    ASSERT_EQ(Calculate(in).Kind, OutcomeKind::Computed);
+    const double typed_minutes = in.ElapsedHours * 60 + in.ElapsedMinutes;
+
+    for (const double level : {LegalLimit, 0.0}) {
+      SCOPED_TRACE("case " + std::to_string(i) + " level " + std::to_string(level));
+      const DrivingTime time = DrivingTimeTo(in, level);
+      if (time.Kind == DrivingTimeKind::AlreadyBelow) {
+        EXPECT_LE(Calculate(in).Breath, level);
+        continue;
+      }
+      ASSERT_EQ(time.Kind, DrivingTimeKind::Found);
+      ++found;
+      const CalculationOutcome at = Calculate(AtMinute(in, time.SinceStart));
+      ASSERT_EQ(at.Kind, OutcomeKind::Computed);
+      EXPECT_LE(at.Breath, level);
+      if (level == LegalLimit) {
+        EXPECT_NE(Classify(at.Breath), Verdict::Guilty);
+      }
+      if (time.SinceStart > 1) {
+        const CalculationOutcome before = Calculate(AtMinute(in, time.SinceStart - 1));
+        ASSERT_EQ(before.Kind, OutcomeKind::Computed);
+        EXPECT_GT(before.Breath, level);
+        if (level == LegalLimit) {
+          EXPECT_EQ(Classify(before.Breath), Verdict::Guilty);
+        }
+      }
+      const double distance = static_cast<double>(time.SinceStart) - typed_minutes;
+      EXPECT_GE(static_cast<double>(time.Wait), distance);
+      EXPECT_LT(static_cast<double>(time.Wait) - 1, distance);
+      EXPECT_GE(time.Wait, 1);
+
+      // At the least favourable end every range end is down by then, and
+      // the one named was not a minute earlier. The typed factors may lie
+      // outside the ranges, so that end may be down already.
+      const RangeDrivingTime least = LeastFavourableDrivingTimeTo(in, level);
+      if (least.Time.Kind == DrivingTimeKind::AlreadyBelow) {
+        for (const RangeEnd& end : RangeEnds())
+          EXPECT_LE(Calculate(WithRangeEnd(in, end)).Breath, level);
+        continue;
+      }
+      ASSERT_EQ(least.Time.Kind, DrivingTimeKind::Found);
+      for (const RangeEnd& end : RangeEnds())
+        EXPECT_LE(Calculate(AtMinute(WithRangeEnd(in, end), least.Time.SinceStart)).Breath, level);
+      if (least.Time.SinceStart > 1) {
+        EXPECT_GT(
+            Calculate(AtMinute(WithRangeEnd(in, least.End), least.Time.SinceStart - 1)).Breath,
+            level);
+      }
+    }
+  }
+  // The inputs are drawn so that most cases need a wait at all.
+  EXPECT_GT(found, 400);
+}
+
+TEST(RangeEnds, AreTheEightCombinationsInOrder) {
+  const std::array<RangeEnd, 8> expected = {{{0.6, 0.11, 1900},
+                                             {0.6, 0.11, 2300},
+                                             {0.6, 0.19, 1900},
+                                             {0.6, 0.19, 2300},
+                                             {0.96, 0.11, 1900},
+                                             {0.96, 0.11, 2300},
+                                             {0.96, 0.19, 1900},
+                                             {0.96, 0.19, 2300}}};
+  EXPECT_EQ(RangeEnds(), expected);
+}
+
+TEST(BreathPlot, InitialTextsRunUntilTheLeastFavourableValueIsDown) {
+  const std::optional<BreathPlot> plot = MakeBreathPlot(Read(InitialInputTexts()));
+  ASSERT_TRUE(plot);
+  EXPECT_SAME_DOUBLE(1.0, plot->TypedHours);
+  // 465 minutes, every second one from minute 1: ceil(465 / 240) = 2.
+  ASSERT_EQ(plot->Samples.size(), 233u);
+  EXPECT_SAME_DOUBLE(7.75, plot->EndHours);
+
+  const BreathSample& first = plot->Samples.front();
+  EXPECT_SAME_DOUBLE(0.0166666667, first.Hours);
+  EXPECT_SAME_DOUBLE(0.2644992559635, first.Typed);
+  EXPECT_SAME_DOUBLE(0.4471741854542105, first.Least);  // 0.6, 0.11, 1900
+  EXPECT_SAME_DOUBLE(0.22999935301173913, first.Most);  // 0.96, 0.19, 2300
+
+  const BreathSample& last = plot->Samples.back();
+  EXPECT_SAME_DOUBLE(7.75, last.Hours);
+  EXPECT_SAME_DOUBLE(-0.47016741069999995, last.Typed);
+  // Below 0 the larger divisor gives the larger value.
+  EXPECT_SAME_DOUBLE(-0.00045031056521741117, last.Least);  // 0.6, 0.11, 2300
+  EXPECT_SAME_DOUBLE(-0.49491306389473677, last.Most);      // 0.96, 0.19, 1900
+
+  for (std::size_t i = 1; i < plot->Samples.size(); ++i) {
+    const BreathSample& s = plot->Samples[i];
+    EXPECT_LT(plot->Samples[i - 1].Hours, s.Hours);
+    EXPECT_LE(s.Most, s.Typed);
+    EXPECT_LE(s.Typed, s.Least);
+  }
+  EXPECT_GT(plot->Samples[plot->Samples.size() - 2].Least, 0);
+}
+
+TEST(BreathPlot, ReachesATypedTimeLaterThanTheEnd) {
+  const std::optional<BreathPlot> plot = MakeBreathPlot(Read(With({{4, "10"}})));
+  ASSERT_TRUE(plot);
+  EXPECT_SAME_DOUBLE(10.0, plot->TypedHours);
+  EXPECT_SAME_DOUBLE(10.0, plot->EndHours);
+  // 600 minutes at a step of 3: 1, 4, ... 598, then 600.
+  EXPECT_EQ(plot->Samples.size(), 201u);
+}
+
+TEST(BreathPlot, NothingWithoutAComputedValueOrAnEnd) {
+  EXPECT_FALSE(MakeBreathPlot(Read(With({{1, "0"}, {2, "0"}}))));
+  EXPECT_FALSE(MakeBreathPlot(Read(With({{6, "0"}}))));
+  EXPECT_FALSE(MakeBreathPlot(Read(With({{1, "1e300"}}))));
+}
+
+}  // namespace
+}  // namespace widmark
