@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
@@ -10,9 +12,11 @@
 #include <limits>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
 #include "ui/control_table.h"
+#include "ui/window_colours.h"
 
 namespace widmark {
 namespace {
@@ -70,9 +74,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   setWindowTitle(QString::fromUtf8(window.caption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(QRgb(window.back_colour)));
-  setPalette(colours);
+  InstallAccessibility();
+  FollowDesktopColours();
   setAutoFillBackground(true);
   resize(Pixels(window.client_width), Pixels(window.client_height));
 
@@ -95,6 +98,17 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   for (std::size_t i = 1; i < focus_order.size(); ++i)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
+}
+
+void Form1::FollowDesktopColours() {
+  // Set on the window, not the application: the message boxes and Qt's own
+  // dialogs are windows of their own, which follow the desktop.
+  setPalette(WindowPalette(QApplication::palette(), QColor(QRgb(Form1Window().back_colour))));
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) FollowDesktopColours();
+  QWidget::changeEvent(event);
 }
 
 void Form1::SetCommandServices(WindowServices* services) {
@@ -141,6 +155,8 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     button->setAutoDefault(false);
     button->setDefault(false);
     SetWrappedCaption(*button, text);
+    // Read without the line break and the blanks that place the caption.
+    if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
     if (const Command command = control.command)
       connect(button, &QPushButton::clicked, this,
               [this, command] { command(*command_services_); });
