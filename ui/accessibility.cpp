@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/caption_label.h"
+#include "ui/form1.h"
 
 namespace widmark {
 namespace {
@@ -155,8 +156,12 @@ class CaptionLabelAccessible : public QAccessibleWidget, public QAccessibleTextI
   ReadCaption Shown() const { return ReadableCaption(Label()->Caption()); }
 };
 
-QAccessibleInterface* CaptionLabelFactory(const QString&, QObject* object) {
+QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<CaptionLabel*>(object)) return new CaptionLabelAccessible(label);
+  // A plain widget is a filler to a screen reader; the window is a frame,
+  // which it announces by its title.
+  if (auto* form = dynamic_cast<Form1*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
   return nullptr;
 }
 
@@ -164,7 +169,7 @@ QAccessibleInterface* CaptionLabelFactory(const QString&, QObject* object) {
 
 void InstallAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(CaptionLabelFactory);
+    QAccessible::installFactory(WindowFactory);
     return true;
   }();
   (void)installed;

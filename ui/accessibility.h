@@ -17,9 +17,10 @@ struct ReadCaption {
 };
 ReadCaption ReadableCaption(const QString& caption);
 
-// Lets screen readers see the window's painted labels: each is static text
-// named by its caption as read (a blank spacer by nothing). A label with a name of its own (the
-// result) keeps that name and offers what it shows as its value and text. Safe to call more than
+// Lets screen readers see the window: each painted label is static text
+// named by its caption as read (a blank spacer by nothing); a label with a
+// name of its own (the result) keeps it and offers what it shows as its value
+// and text. The window is a frame named by its title. Safe to call more than
 // once.
 void InstallAccessibility();
 

@@ -67,9 +67,10 @@ void CaptionLabel::SetCaption(const QString& caption) {
 }
 
 void CaptionLabel::Announce(const QString& before) {
-  // Nothing listens unless a screen reader or a test has turned it on; the
-  // check also keeps the window from making interfaces while it is built.
-  if (!QAccessible::isActive()) return;
+  // A label not yet shown has nothing to announce, unless a screen reader is
+  // already listening; this keeps the window from making an accessible
+  // interface for every label while it is built.
+  if (!isVisible() && !QAccessible::isActive()) return;
   const QString was = ReadableCaption(before).text, now = ReadableCaption(caption_).text;
   if (was == now) return;
   if (accessibleName().isEmpty()) {
