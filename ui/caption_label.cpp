@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/accessibility.h"
 #include "ui/caption_metrics.h"
@@ -138,6 +139,14 @@ const QStringList& CaptionLabel::Lines() const {
       from = begin + line.size();
       stretches_.append(Stretch(metrics, line, room));
     }
+    drop_ = 0;
+    if (!lines_.isEmpty()) {
+      const QString first = lines_.first().trimmed();
+      if (!first.isEmpty()) {
+        const double rise = -QFontMetricsF(font()).tightBoundingRect(first).top();
+        drop_ = std::max(0.0, std::ceil(rise - metrics.Ascent()));
+      }
+    }
     lines_valid_ = true;
   }
   return lines_;
@@ -164,7 +173,7 @@ QRect CaptionLabel::CharacterRect(qsizetype index) const {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const qsizetype begin = line_begins_[i];
     if (index < begin || index >= begin + lines[i].size()) continue;
-    const double top = inside.top() + i * metrics.LineHeight();
+    const double top = inside.top() + drop_ + i * metrics.LineHeight();
     if (top >= inside.bottom() + 1) return QRect();
     const qsizetype units =
         index + 1 < caption_.size() && caption_[index].isHighSurrogate() ? 2 : 1;
@@ -190,7 +199,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   if (inset) painter.setClipRect(inside);
   painter.setPen(InkColour());
   const QStringList& lines = Lines();
-  double top = inside.top();
+  double top = inside.top() + drop_;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (top >= inside.bottom() + 1) break;
     const QPointF origin(LineLeft(i), top + metrics.Ascent());

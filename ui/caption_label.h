@@ -78,6 +78,9 @@ class CaptionLabel : public QWidget {
   mutable QStringList lines_;
   mutable QList<qsizetype> line_begins_;  // each line's first index in the caption
   mutable QList<double> stretches_;
+  // How far the lines move down so that no glyph of the first one rises past
+  // the top edge; the stand-in face's voiced marks rise above its ascent.
+  mutable double drop_ = 0;
   mutable bool lines_valid_ = false;
 };
 

@@ -76,6 +76,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   setFont(WindowFace(window.font_points));
   InstallAccessibility();
   FollowDesktopColours();
+  qApp->installEventFilter(this);
   setAutoFillBackground(true);
   resize(Pixels(window.client_width), Pixels(window.client_height));
 
@@ -106,9 +107,11 @@ void Form1::FollowDesktopColours() {
   setPalette(WindowPalette(QApplication::palette(), QColor(QRgb(Form1Window().back_colour))));
 }
 
-void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ApplicationPaletteChange) FollowDesktopColours();
-  QWidget::changeEvent(event);
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // The application hears of a new desktop scheme; the window, whose palette
+  // may set every colour, would not.
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowDesktopColours();
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::SetCommandServices(WindowServices* services) {

@@ -22,7 +22,7 @@ class Form1 : public QWidget {
   void SetCommandServices(WindowServices* services);
 
  protected:
-  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* CreateControl(const ControlDef& control);
