@@ -141,11 +141,13 @@ const QStringList& CaptionLabel::Lines() const {
     }
     drop_ = 0;
     if (!lines_.isEmpty()) {
-      const QString first = lines_.first().trimmed();
-      if (!first.isEmpty()) {
-        const double rise = -QFontMetricsF(font()).tightBoundingRect(first).top();
-        drop_ = std::max(0.0, std::ceil(rise - metrics.Ascent()));
-      }
+      // Glyph by glyph: the face's own boxes, without shaping the line.
+      const QFontMetricsF font_metrics(font());
+      double rise = 0;
+      for (const QChar c : lines_.first())
+        if (!Blank(c) && !c.isSurrogate())
+          rise = std::max(rise, -font_metrics.boundingRect(c).top());
+      drop_ = std::max(0.0, std::ceil(rise - metrics.Ascent()));
     }
     lines_valid_ = true;
   }
