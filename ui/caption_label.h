@@ -37,8 +37,22 @@ class CaptionLabel : public QWidget {
   void SetSunken(bool sunken);
   bool Sunken() const { return sunken_; }
 
+  // The colour the caption is drawn in: TextColour(), moved towards black or
+  // white just enough to stand out from BackColour() as its size needs.
+  QColor InkColour() const;
+
   // The caption broken into the lines it is drawn in, cut-off ones included.
   const QStringList& Lines() const;
+
+  // How wide each line of Lines() is drawn against its measure: below 1 a
+  // word too wide for the label, condensed so that it fits, though never
+  // below a legible floor; above 1 a rule of one repeated character, drawn
+  // out to the label's width.
+  const QList<double>& LineStretches() const;
+
+  // Where the UTF-16 unit `index` of the caption is drawn; null where it is on
+  // no line or below the bottom edge.
+  QRect CharacterRect(qsizetype index) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +63,9 @@ class CaptionLabel : public QWidget {
   int Inset() const;
   void Relayout();
   const CaptionMetrics& Metrics() const;
+  QRect Inside() const;
+  double LineLeft(qsizetype line) const;
+  void Announce(const QString& before);
 
   QString caption_;
   QColor text_colour_;
@@ -59,7 +76,12 @@ class CaptionLabel : public QWidget {
   // again after a change of font; the lines again after a change of size.
   mutable const CaptionMetrics* metrics_ = nullptr;
   mutable QStringList lines_;
-  mutable int lines_width_ = 0;  // what the lines were broken to
+  mutable int lines_width_ = 0;           // what the lines were broken to
+  mutable QList<qsizetype> line_begins_;  // each line's first index in the caption
+  mutable QList<double> stretches_;
+  // How far the lines move down so that no glyph of the first one rises past
+  // the top edge; the stand-in face's voiced marks rise above its ascent.
+  mutable double drop_ = 0;
   mutable bool lines_valid_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
@@ -10,9 +12,11 @@
 #include <limits>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
 #include "ui/control_table.h"
+#include "ui/window_colours.h"
 #include "ui/window_fonts.h"
 
 namespace widmark {
@@ -60,9 +64,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   setWindowTitle(QString::fromUtf8(window.caption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(QRgb(window.back_colour)));
-  setPalette(colours);
+  InstallAccessibility();
+  FollowDesktopColours();
+  qApp->installEventFilter(this);
   setAutoFillBackground(true);
   resize(Pixels(window.client_width), Pixels(window.client_height));
 
@@ -85,6 +89,19 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   for (std::size_t i = 1; i < focus_order.size(); ++i)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
+}
+
+void Form1::FollowDesktopColours() {
+  // Set on the window, not the application: the message boxes and Qt's own
+  // dialogs are windows of their own, which follow the desktop.
+  setPalette(WindowPalette(QApplication::palette(), QColor(QRgb(Form1Window().back_colour))));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // The application hears of a new desktop scheme; the window, whose palette
+  // may set every colour, would not.
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowDesktopColours();
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::SetCommandServices(WindowServices* services) {
@@ -131,6 +148,8 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     button->setAutoDefault(false);
     button->setDefault(false);
     SetWrappedCaption(*button, text);
+    // Read without the line break and the blanks that place the caption.
+    if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
     if (const Command command = control.command)
       connect(button, &QPushButton::clicked, this,
               [this, command] { command(*command_services_); });

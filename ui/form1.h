@@ -21,8 +21,13 @@ class Form1 : public QWidget {
   // `services` (not owned; nullptr gives the own ones back) stands in.
   void SetCommandServices(WindowServices* services);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* CreateControl(const ControlDef& control);
+  // The desktop's palette where it is light, a classic light one where not.
+  void FollowDesktopColours();
 
   QtWindowServices services_;
   WindowServices* command_services_;

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""read_result_over_atspi.py WIDMARK: what a screen reader hears of a calculation.
+
+Starts the calculator, finds it on the accessibility bus as a screen reader
+would, presses 計算する, reads the result label while the verdict box is open
+and checks that the box names the same value, presses the box's OK and reads
+the result again. Run it under tests/support/with-accessibility-bus. Exits 77
+(skipped) without the Python bindings of the accessibility bus.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("skipped: no pyatspi", file=sys.stderr)
+    sys.exit(77)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what} did not appear within {seconds} s")
+
+
+def descendants(accessible):
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(process):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == process.pid:
+            return app
+    return None
+
+
+def named(root, role, name):
+    for accessible in descendants(root):
+        if accessible.getRole() == role and accessible.name == name:
+            return accessible
+    return None
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def main():
+    process = subprocess.Popen([sys.argv[1]])
+    try:
+        app = wait_for("the calculator", lambda: application(process))
+        window = wait_for("its window", lambda: next(
+            (w for w in descendants(app) if w.getRole() == pyatspi.ROLE_FRAME), None))
+        result = named(window, pyatspi.ROLE_LABEL, "計算結果")
+        if result is None:
+            sys.exit("FAIL: no label named 計算結果")
+        if text_of(result) != "0":
+            sys.exit(f"FAIL: a fresh result reads {text_of(result)!r}, not '0'")
+        calculate = named(window, pyatspi.ROLE_PUSH_BUTTON, "計算する")
+        if calculate is None:
+            sys.exit("FAIL: no button named 計算する")
+
+        press(calculate)
+        box = wait_for("the verdict box", lambda: next(
+            (w for w in descendants(app)
+             if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)), None))
+        value = text_of(result)
+        if not re.fullmatch(r"\d+(\.\d+)?", value) or value == "0":
+            sys.exit(f"FAIL: the result reads {value!r} after a calculation")
+        said = [a.name for a in descendants(box)]
+        if not any(value in line for line in said):
+            sys.exit(f"FAIL: the verdict box does not name {value}: {said}")
+
+        ok = named(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        if ok is None:
+            sys.exit("FAIL: the verdict box has no OK button")
+        press(ok)
+        wait_for("the verdict box to close", lambda: not any(
+            w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) for w in descendants(app)))
+        if text_of(result) != value:
+            sys.exit(f"FAIL: after OK the result reads {text_of(result)!r}, not {value!r}")
+        if process.poll() is not None:
+            sys.exit("FAIL: the calculator ended")
+        print(f"Label24 read {value} over the accessibility bus")
+    finally:
+        process.kill()
+        process.wait()
+
+
+if __name__ == "__main__":
+    main()
