@@ -30,7 +30,6 @@
 #include "core/report.h"
 #include "texts/dialog_texts.h"
 #include "ui/caption_label.h"
-#include "ui/commands/control_names.h"
 #include "ui/form1.h"
 
 namespace widmark::testing {
