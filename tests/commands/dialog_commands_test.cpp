@@ -62,12 +62,13 @@ std::vector<std::string> Titles(const std::vector<MessageRequest>& shown) {
 }
 
 struct InformationCase {
-  const char* button;
+  const char* name;
   Command command;
+  Dialog dialog;
   std::vector<std::string> titles;
 };
 
-void PrintTo(const InformationCase& c, std::ostream* out) { *out << c.button; }
+void PrintTo(const InformationCase& c, std::ostream* out) { *out << c.name; }
 
 class InformationCommand : public ::testing::TestWithParam<InformationCase> {};
 
@@ -77,7 +78,7 @@ TEST_P(InformationCommand, ShowsTheBoxesOfItsButtonInOrderAndDoesNothingElse) {
 
   const std::vector<MessageRequest> shown = window.Messages();
   EXPECT_EQ(GetParam().titles, Titles(shown));
-  const auto boxes = InformationDialogOf(GetParam().button).Boxes;
+  const auto boxes = BoxesOf(GetParam().dialog);
   ASSERT_EQ(boxes.size(), shown.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(RequestOf(boxes[i]), shown[i]) << "box " << i + 1;
@@ -100,12 +101,13 @@ TEST_P(InformationCommand, ShowsTheSameBoxesOnEveryPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, InformationCommand,
-    ::testing::Values(InformationCase{"Command4", PurposeCommand, {"使用目的", "ご注意"}},
-                      InformationCase{"Command7", RulingCommand, {"判決例"}},
-                      InformationCase{"Command9", WarningCommand, {"地獄への警告"}},
-                      InformationCase{"Command10", EffectsCommand, {"影響"}},
-                      InformationCase{"Command11", DefaultsCommand, {"ディフ\u30AAルト数値"}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    ::testing::Values(
+        InformationCase{"Purpose", PurposeCommand, Dialog::Purpose, {"使用目的", "ご注意"}},
+        InformationCase{"Ruling", RulingCommand, Dialog::Ruling, {"判決例"}},
+        InformationCase{"Warning", WarningCommand, Dialog::Warning, {"地獄への警告"}},
+        InformationCase{"Effects", EffectsCommand, Dialog::Effects, {"影響"}},
+        InformationCase{"Defaults", DefaultsCommand, Dialog::Defaults, {"ディフ\u30AAルト数値"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
   ModalWindow window;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/text_compare.h"
@@ -15,17 +16,29 @@
 namespace widmark {
 namespace {
 
-// Every box by the button that shows it and its place. The inquiry's boxes
+// The dialogs by the names these tests give them.
+Dialog DialogNamed(std::string_view name) {
+  constexpr std::pair<std::string_view, Dialog> kNames[] = {{"Purpose", Dialog::Purpose},
+                                                            {"Ruling", Dialog::Ruling},
+                                                            {"Warning", Dialog::Warning},
+                                                            {"Effects", Dialog::Effects},
+                                                            {"Defaults", Dialog::Defaults}};
+  for (const auto& [named, dialog] : kNames)
+    if (named == name) return dialog;
+  throw std::out_of_range("no dialog named " + std::string(name));
+}
+
+// Every box by the dialog that shows it and its place. The inquiry's boxes
 // are 0 the question, 1 the answer to Yes, 2 the answer to any other reply.
-const BoxText& BoxAt(std::string_view button, std::size_t index) {
-  if (button == "Command5") {
+const BoxText& BoxAt(std::string_view dialog, std::size_t index) {
+  if (dialog == "Inquiry") {
     const InquiryDialog& inquiry = Inquiry();
     if (index == 0) return inquiry.Question;
     if (index == 1) return inquiry.YesAnswer;
     if (index == 2) return inquiry.OtherAnswer;
     throw std::out_of_range("the inquiry has three boxes");
   }
-  const auto boxes = InformationDialogOf(button).Boxes;
+  const auto boxes = BoxesOf(DialogNamed(dialog));
   if (index >= boxes.size()) throw std::out_of_range("no such box");
   return boxes[index];
 }
@@ -57,7 +70,7 @@ bool OnlyBlanks(std::string_view line) {
 // against U+30A9, the item letters U+30A4 and U+30ED, full-width digits and
 // point), so a slip in the data cannot hide behind the same slip here.
 struct ExpectedBox {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   const char* title;
   ButtonSet buttons;
@@ -65,7 +78,7 @@ struct ExpectedBox {
 };
 
 const std::vector<ExpectedBox> kExpectedBoxes = {
-    {"Command4",
+    {"Purpose",
      0,
      "使用目的",
      ButtonSet::OkOnly,
@@ -91,7 +104,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "\u0020",
          "\u0020\u0020\u0020\u0020\u0020\u0020警察、検察庁の計算が正しいか否かの確認に使用して下さい。",
      }},
-    {"Command4",
+    {"Purpose",
      1,
      "ご注意",
      ButtonSet::OkOnly,
@@ -102,7 +115,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "\u0020",
          "\u0020\u0020一般の人向けには、被検査者に最も不利な、安全な計算方法、既定値を採用したプログラムを別途作成しています。",
      }},
-    {"Command7",
+    {"Ruling",
      0,
      "判決例",
      ButtonSet::OkOnly,
@@ -118,7 +131,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "エチルアルコールの比重については0.7947を使用しています。",
      }},
-    {"Command9",
+    {"Warning",
      0,
      "地獄への警告",
      ButtonSet::OkOnly,
@@ -133,7 +146,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "神は、見ています。",
      }},
-    {"Command10",
+    {"Effects",
      0,
      "影響",
      ButtonSet::OkOnly,
@@ -153,7 +166,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "大脳辺縁系や小脳まで、すっかりアルコールの影響を受けて、酔いつぶれた状態です。言語がめちゃくちゃになったり、意識がはっきりしなくなり、まともに立てなくなったりします。",
      }},
-    {"Command11",
+    {"Defaults",
      0,
      "ディフ\u30AAルト数値",
      ButtonSet::OkOnly,
@@ -174,14 +187,14 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "計算目的に適した数値に入力し直して、計算してみて下さい。",
      }},
-    {"Command5",
+    {"Inquiry",
      0,
      "お尋ね",
      ButtonSet::YesNo,
      {
          "このプログラムを、作成者に無断でコピーしたり、インストールしたり、添付ファイルで送信したりしましたか\uFF1F",
      }},
-    {"Command5",
+    {"Inquiry",
      1,
      "お遊びです",
      ButtonSet::OkOnly,
@@ -194,7 +207,7 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "",
          "(著作権法のお勉強です(^_\u0020^),,,,,)\u3000冗談です。",
      }},
-    {"Command5",
+    {"Inquiry",
      2,
      "お遊びです",
      ButtonSet::OkOnly,
@@ -204,18 +217,18 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
 };
 
 void PrintTo(const ExpectedBox& box, std::ostream* out) {
-  *out << box.button << " box " << box.index + 1;
+  *out << box.dialog << " box " << box.index + 1;
 }
 
 std::string BoxName(const ::testing::TestParamInfo<ExpectedBox>& info) {
-  return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+  return std::string(info.param.dialog) + "Box" + std::to_string(info.param.index + 1);
 }
 
 class EveryBox : public ::testing::TestWithParam<ExpectedBox> {};
 
 TEST_P(EveryBox, HasItsTitleButtonsAndLinesCodePointByCodePoint) {
   const ExpectedBox& want = GetParam();
-  const BoxText& box = BoxAt(want.button, want.index);
+  const BoxText& box = BoxAt(want.dialog, want.index);
   EXPECT_SAME_TEXT(want.title, box.Title);
   EXPECT_EQ(want.buttons, box.Buttons);
   ASSERT_EQ(want.lines.size(), box.Lines.size());
@@ -232,14 +245,14 @@ TEST_P(EveryBox, RequestHasThePromptOfItsLinesWithCrLfBetweenThem) {
     if (i > 0) prompt += "\r\n";
     prompt += want.lines[i];
   }
-  const MessageRequest request = RequestOf(BoxAt(want.button, want.index));
+  const MessageRequest request = RequestOf(BoxAt(want.dialog, want.index));
   EXPECT_SAME_TEXT(want.title, request.Title);
   EXPECT_SAME_TEXT(prompt, request.Prompt);
   EXPECT_EQ(want.buttons, request.Buttons);
 }
 
 TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   const std::string prompt = RequestOf(box).Prompt;
   ASSERT_FALSE(prompt.empty());
   EXPECT_NE(prompt.front(), '\r');
@@ -263,7 +276,7 @@ TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
 // A box whose first or last line has no words would show a bare question or
 // trail off into blank lines.
 TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   ASSERT_FALSE(box.Lines.empty());
   for (std::string_view line : {box.Lines.front(), box.Lines.back()}) {
     EXPECT_FALSE(line.empty());
@@ -273,33 +286,36 @@ TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EveryBox, ::testing::ValuesIn(kExpectedBoxes), BoxName);
 
-TEST(DialogTable, HoldsTheFiveInformationButtonsInOrderAndEveryBoxIsChecked) {
-  std::vector<std::string_view> buttons;
+TEST(DialogTable, HoldsTheFiveInformationDialogsInOrderAndEveryBoxIsChecked) {
+  std::vector<std::string_view> first_titles;
   std::vector<std::size_t> box_counts;
   std::size_t boxes = 0;
-  for (const InformationDialog& dialog : InformationDialogs()) {
-    buttons.push_back(dialog.Button);
-    box_counts.push_back(dialog.Boxes.size());
-    boxes += dialog.Boxes.size();
+  for (Dialog dialog : kDialogs) {
+    const auto shown = BoxesOf(dialog);
+    first_titles.push_back(shown.empty() ? "(none)" : shown.front().Title);
+    box_counts.push_back(shown.size());
+    boxes += shown.size();
   }
-  EXPECT_EQ(
-      (std::vector<std::string_view>{"Command4", "Command7", "Command9", "Command10", "Command11"}),
-      buttons);
+  EXPECT_EQ((std::vector<std::string_view>{"使用目的", "判決例", "地獄への警告", "影響",
+                                           "ディフ\u30AAルト数値"}),
+            first_titles);
   EXPECT_EQ((std::vector<std::size_t>{2, 1, 1, 1, 1}), box_counts);
-  EXPECT_EQ("Command5", Inquiry().Button);
   EXPECT_EQ(boxes + 3, kExpectedBoxes.size()) << "a box without expected lines";
 }
 
-TEST(DialogTable, LookupByButtonFindsTheSameEntryAndRefusesOtherNames) {
-  for (const InformationDialog& dialog : InformationDialogs())
-    EXPECT_EQ(&dialog, &InformationDialogOf(dialog.Button));
-  for (const char* name : {"Command5", "Command1", "Command6", "command4", "Command4 ", ""})
-    EXPECT_THROW(InformationDialogOf(name), std::out_of_range) << "\"" << name << "\"";
+TEST(DialogTable, EveryDialogHasBoxesOfItsOwnAndAValueOutsideTheEnumerationHasNone) {
+  std::set<const BoxText*> seen;
+  for (Dialog dialog : kDialogs)
+    for (const BoxText& box : BoxesOf(dialog))
+      EXPECT_TRUE(seen.insert(&box).second) << box.Title << " is shown by two dialogs";
+  EXPECT_TRUE(BoxesOf(static_cast<Dialog>(-1)).empty());
+  EXPECT_TRUE(BoxesOf(static_cast<Dialog>(std::size(kDialogs))).empty());
 }
 
 TEST(DialogTable, OnlyTheQuestionOffersYesAndNo) {
-  for (const InformationDialog& dialog : InformationDialogs())
-    for (const BoxText& box : dialog.Boxes) EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
+  for (Dialog dialog : kDialogs)
+    for (const BoxText& box : BoxesOf(dialog))
+      EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
   EXPECT_EQ(ButtonSet::YesNo, Inquiry().Question.Buttons);
   EXPECT_EQ(ButtonSet::OkOnly, Inquiry().YesAnswer.Buttons);
   EXPECT_EQ(ButtonSet::OkOnly, Inquiry().OtherAnswer.Buttons);
@@ -319,20 +335,20 @@ TEST(RequestOf, JoinsWithOneCrLfAndKeepsEmptyAndBlankLines) {
 
 // Which lines are empty and which hold only blanks, box by box.
 struct LineShape {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   std::set<std::size_t> empty;
   std::set<std::size_t> only_blanks;
 };
 
 void PrintTo(const LineShape& shape, std::ostream* out) {
-  *out << shape.button << " box " << shape.index + 1;
+  *out << shape.dialog << " box " << shape.index + 1;
 }
 
 class LineShapes : public ::testing::TestWithParam<LineShape> {};
 
 TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   std::set<std::size_t> empty, only_blanks;
   for (std::size_t i = 0; i < box.Lines.size(); ++i) {
     if (box.Lines[i].empty()) empty.insert(i + 1);
@@ -344,20 +360,19 @@ TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LineShapes,
-    ::testing::Values(LineShape{"Command4", 0, {14}, {2, 4, 6, 8, 10, 12, 16}},
-                      LineShape{"Command4", 1, {}, {2, 4}},
-                      LineShape{"Command7", 0, {2, 4, 6, 8}, {}},
-                      LineShape{"Command9", 0, {2, 4, 6, 8}, {}},
-                      LineShape{"Command10", 0, {2, 4, 6, 8, 10}, {}},
-                      LineShape{"Command11", 0, {2, 4, 6, 8}, {}}, LineShape{"Command5", 0, {}, {}},
-                      LineShape{"Command5", 1, {2, 4, 6}, {}}, LineShape{"Command5", 2, {}, {}}),
+    ::testing::Values(LineShape{"Purpose", 0, {14}, {2, 4, 6, 8, 10, 12, 16}},
+                      LineShape{"Purpose", 1, {}, {2, 4}}, LineShape{"Ruling", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Warning", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Effects", 0, {2, 4, 6, 8, 10}, {}},
+                      LineShape{"Defaults", 0, {2, 4, 6, 8}, {}}, LineShape{"Inquiry", 0, {}, {}},
+                      LineShape{"Inquiry", 1, {2, 4, 6}, {}}, LineShape{"Inquiry", 2, {}, {}}),
     [](const auto& info) {
-      return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+      return std::string(info.param.dialog) + "Box" + std::to_string(info.param.index + 1);
     });
 
 TEST(LinesOfBlanks, AreTheseBlanksExactly) {
-  const BoxText& purpose = BoxAt("Command4", 0);
-  const BoxText& caution = BoxAt("Command4", 1);
+  const BoxText& purpose = BoxAt("Purpose", 0);
+  const BoxText& caution = BoxAt("Purpose", 1);
   const struct {
     const BoxText& box;
     std::size_t line;
@@ -383,7 +398,7 @@ TEST(LinesOfBlanks, AreTheseBlanksExactly) {
 // every other line begins and ends with a character that is not a blank. A
 // line of blanks counts all its blanks as leading.
 struct LineEnds {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   std::size_t line;
   std::u32string leading;
@@ -391,33 +406,33 @@ struct LineEnds {
 };
 
 const std::vector<LineEnds> kLineEnds = {
-    {"Command4", 0, 1, Ascii(1), Ideographic(1)},
-    {"Command4", 0, 2, Ascii(1), {}},
-    {"Command4", 0, 3, Ascii(5), Ascii(1) + Ideographic(1)},
-    {"Command4", 0, 4, Ascii(1), {}},
-    {"Command4", 0, 5, Ascii(4), Ideographic(1)},
-    {"Command4", 0, 6, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 7, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 8, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 9, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 10, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 11, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 12, Ideographic(2), {}},
-    {"Command4", 0, 13, Ascii(2) + Ideographic(17), Ideographic(1)},
-    {"Command4", 0, 15, Ascii(2), {}},
-    {"Command4", 0, 16, Ascii(1), {}},
-    {"Command4", 0, 17, Ascii(6), {}},
-    {"Command4", 1, 1, Ideographic(1), {}},
-    {"Command4", 1, 2, Ascii(1), {}},
-    {"Command4", 1, 3, Ascii(2), Ideographic(1)},
-    {"Command4", 1, 4, Ascii(1), {}},
-    {"Command4", 1, 5, Ascii(2), {}},
-    {"Command7", 0, 1, {}, Ascii(1)},
-    {"Command7", 0, 5, {}, Ascii(1)},
-    {"Command7", 0, 7, {}, Ascii(1)},
-    {"Command9", 0, 3, {}, Ascii(1)},
-    {"Command10", 0, 3, {}, Ascii(1)},
-    {"Command5", 1, 5, {}, Ascii(1)},
+    {"Purpose", 0, 1, Ascii(1), Ideographic(1)},
+    {"Purpose", 0, 2, Ascii(1), {}},
+    {"Purpose", 0, 3, Ascii(5), Ascii(1) + Ideographic(1)},
+    {"Purpose", 0, 4, Ascii(1), {}},
+    {"Purpose", 0, 5, Ascii(4), Ideographic(1)},
+    {"Purpose", 0, 6, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 7, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 8, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 9, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 10, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 11, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 12, Ideographic(2), {}},
+    {"Purpose", 0, 13, Ascii(2) + Ideographic(17), Ideographic(1)},
+    {"Purpose", 0, 15, Ascii(2), {}},
+    {"Purpose", 0, 16, Ascii(1), {}},
+    {"Purpose", 0, 17, Ascii(6), {}},
+    {"Purpose", 1, 1, Ideographic(1), {}},
+    {"Purpose", 1, 2, Ascii(1), {}},
+    {"Purpose", 1, 3, Ascii(2), Ideographic(1)},
+    {"Purpose", 1, 4, Ascii(1), {}},
+    {"Purpose", 1, 5, Ascii(2), {}},
+    {"Ruling", 0, 1, {}, Ascii(1)},
+    {"Ruling", 0, 5, {}, Ascii(1)},
+    {"Ruling", 0, 7, {}, Ascii(1)},
+    {"Warning", 0, 3, {}, Ascii(1)},
+    {"Effects", 0, 3, {}, Ascii(1)},
+    {"Inquiry", 1, 5, {}, Ascii(1)},
 };
 
 std::pair<std::u32string, std::u32string> EndBlanks(std::string_view line) {
@@ -430,24 +445,24 @@ std::pair<std::u32string, std::u32string> EndBlanks(std::string_view line) {
 
 TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
   struct Where {
-    std::string button;
+    std::string dialog;
     std::size_t index, line;
     auto operator<=>(const Where&) const = default;
   };
   std::set<Where> named;
   for (const LineEnds& want : kLineEnds) {
-    SCOPED_TRACE(std::string(want.button) + " box " + std::to_string(want.index + 1) + " line " +
+    SCOPED_TRACE(std::string(want.dialog) + " box " + std::to_string(want.index + 1) + " line " +
                  std::to_string(want.line));
-    const auto [leading, trailing] = EndBlanks(LineOf(BoxAt(want.button, want.index), want.line));
+    const auto [leading, trailing] = EndBlanks(LineOf(BoxAt(want.dialog, want.index), want.line));
     EXPECT_EQ(want.leading, leading);
     EXPECT_EQ(want.trailing, trailing);
-    named.insert({want.button, want.index, want.line});
+    named.insert({want.dialog, want.index, want.line});
   }
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      if (named.count({expected.button, expected.index, i + 1})) continue;
-      SCOPED_TRACE(std::string(expected.button) + " box " + std::to_string(expected.index + 1) +
+      if (named.count({expected.dialog, expected.index, i + 1})) continue;
+      SCOPED_TRACE(std::string(expected.dialog) + " box " + std::to_string(expected.index + 1) +
                    " line " + std::to_string(i + 1));
       const auto [leading, trailing] = EndBlanks(box.Lines[i]);
       EXPECT_TRUE(leading.empty());
@@ -459,7 +474,7 @@ TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
 // The items of box 1 of Command4: a blank run, the letter or the ASCII digit,
 // then one ideographic space.
 TEST(PurposeBox, ItemsAreTheKatakanaLettersAndAsciiDigitsEachFollowedByAnIdeographicSpace) {
-  const BoxText& purpose = BoxAt("Command4", 0);
+  const BoxText& purpose = BoxAt("Purpose", 0);
   const struct {
     std::size_t line;
     std::size_t at;
@@ -483,33 +498,33 @@ std::size_t Count(std::string_view text, char32_t point) {
 // belong.
 TEST(LookAlikes, StandWhereTheyBelongAndHowOften) {
   const struct {
-    const char* button;
+    const char* dialog;
     std::size_t index;
     std::size_t line;  // 0 for the title
     char32_t point;
     std::size_t count;
   } cases[] = {
-      {"Command4", 0, 5, U'\u30FB', 1},  {"Command4", 1, 3, U'\uFF0D', 2},
-      {"Command10", 0, 1, U'\uFF5E', 1}, {"Command10", 0, 1, U'\u30FB', 3},
-      {"Command10", 0, 3, U'\u30FB', 3}, {"Command10", 0, 5, U'\uFF5E', 1},
-      {"Command10", 0, 5, U'\u30FB', 3}, {"Command10", 0, 7, U'\u30FB', 3},
-      {"Command10", 0, 9, U'\uFF5E', 1}, {"Command10", 0, 9, U'\u30FB', 3},
-      {"Command11", 0, 0, U'\u30AA', 1}, {"Command11", 0, 0, U'\u30A9', 0},
-      {"Command11", 0, 1, U'\u30A9', 1}, {"Command11", 0, 1, U'\u30AA', 0},
-      {"Command11", 0, 3, U'\uFF08', 1}, {"Command11", 0, 3, U'\uFF09', 1},
-      {"Command11", 0, 3, U'\uFF5E', 1}, {"Command11", 0, 5, U'\uFF08', 1},
-      {"Command11", 0, 5, U'\uFF09', 1}, {"Command11", 0, 5, U'\uFF5E', 1},
-      {"Command11", 0, 7, U'\uFF08', 1}, {"Command11", 0, 7, U'\uFF09', 1},
-      {"Command11", 0, 7, U'\uFF5E', 1}, {"Command5", 0, 1, U'\uFF1F', 1},
-      {"Command5", 1, 1, U'\uFF0D', 6},  {"Command5", 1, 7, U'(', 2},
-      {"Command5", 1, 7, U')', 2},       {"Command5", 1, 7, U'^', 2},
-      {"Command5", 1, 7, U'_', 1},       {"Command5", 1, 7, U',', 5},
+      {"Purpose", 0, 5, U'\u30FB', 1},  {"Purpose", 1, 3, U'\uFF0D', 2},
+      {"Effects", 0, 1, U'\uFF5E', 1},  {"Effects", 0, 1, U'\u30FB', 3},
+      {"Effects", 0, 3, U'\u30FB', 3},  {"Effects", 0, 5, U'\uFF5E', 1},
+      {"Effects", 0, 5, U'\u30FB', 3},  {"Effects", 0, 7, U'\u30FB', 3},
+      {"Effects", 0, 9, U'\uFF5E', 1},  {"Effects", 0, 9, U'\u30FB', 3},
+      {"Defaults", 0, 0, U'\u30AA', 1}, {"Defaults", 0, 0, U'\u30A9', 0},
+      {"Defaults", 0, 1, U'\u30A9', 1}, {"Defaults", 0, 1, U'\u30AA', 0},
+      {"Defaults", 0, 3, U'\uFF08', 1}, {"Defaults", 0, 3, U'\uFF09', 1},
+      {"Defaults", 0, 3, U'\uFF5E', 1}, {"Defaults", 0, 5, U'\uFF08', 1},
+      {"Defaults", 0, 5, U'\uFF09', 1}, {"Defaults", 0, 5, U'\uFF5E', 1},
+      {"Defaults", 0, 7, U'\uFF08', 1}, {"Defaults", 0, 7, U'\uFF09', 1},
+      {"Defaults", 0, 7, U'\uFF5E', 1}, {"Inquiry", 0, 1, U'\uFF1F', 1},
+      {"Inquiry", 1, 1, U'\uFF0D', 6},  {"Inquiry", 1, 7, U'(', 2},
+      {"Inquiry", 1, 7, U')', 2},       {"Inquiry", 1, 7, U'^', 2},
+      {"Inquiry", 1, 7, U'_', 1},       {"Inquiry", 1, 7, U',', 5},
   };
   for (const auto& c : cases) {
-    const BoxText& box = BoxAt(c.button, c.index);
+    const BoxText& box = BoxAt(c.dialog, c.index);
     const std::string_view text = c.line == 0 ? box.Title : LineOf(box, c.line);
     EXPECT_EQ(c.count, Count(text, c.point))
-        << c.button << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
+        << c.dialog << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
         << (c.line == 0 ? std::string() : std::to_string(c.line)) << ": U+" << std::hex
         << static_cast<std::uint32_t>(c.point);
   }
@@ -524,13 +539,13 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
                                 U'\u2015', U'\u2212', U'?',      U'\u00A0', U'\u2002', U'\u2003',
                                 U'\u2009', U'\u200B', U'\t',     U'\u53E3', U'\u5DE5'};
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     std::vector<std::string_view> texts = {box.Title};
     texts.insert(texts.end(), box.Lines.begin(), box.Lines.end());
     for (std::string_view text : texts)
       for (char32_t impostor : impostors)
         EXPECT_EQ(0u, Count(text, impostor))
-            << expected.button << " box " << expected.index + 1 << ": U+" << std::hex
+            << expected.dialog << " box " << expected.index + 1 << ": U+" << std::hex
             << static_cast<std::uint32_t>(impostor) << " in \"" << text << "\"";
   }
 }
@@ -538,12 +553,11 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
 // ASCII brackets belong to the emoticon alone; the ranges use full-width ones.
 TEST(LookAlikes, AsciiBracketsOnlyInTheEmoticon) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      if (expected.button == std::string_view("Command5") && expected.index == 1 && i == 6)
-        continue;
+      if (expected.dialog == std::string_view("Inquiry") && expected.index == 1 && i == 6) continue;
       EXPECT_EQ(std::string_view::npos, box.Lines[i].find_first_of("()"))
-          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+          << expected.dialog << " box " << expected.index + 1 << " line " << i + 1;
     }
   }
 }
@@ -556,23 +570,23 @@ bool IsFullWidthFigure(char32_t point) {
 // other figure is ASCII.
 TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
       const std::u32string points = Points(box.Lines[i]);
       const bool full_width = std::any_of(points.begin(), points.end(), IsFullWidthFigure);
       const bool may_be =
-          (expected.button == std::string_view("Command7") && i == 0) ||
-          (expected.button == std::string_view("Command4") && expected.index == 1 && i == 2);
+          (expected.dialog == std::string_view("Ruling") && i == 0) ||
+          (expected.dialog == std::string_view("Purpose") && expected.index == 1 && i == 2);
       EXPECT_EQ(may_be, full_width)
-          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+          << expected.dialog << " box " << expected.index + 1 << " line " << i + 1;
     }
   }
   const struct {
     std::string_view line;
     std::u32string figures;
   } full_width[] = {
-      {BoxAt("Command7", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
-      {BoxAt("Command4", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
+      {BoxAt("Ruling", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
+      {BoxAt("Purpose", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
   };
   for (const auto& c : full_width) {
     EXPECT_NE(std::u32string::npos, Points(c.line).find(c.figures)) << c.line;
@@ -581,7 +595,7 @@ TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
 }
 
 TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
-  const BoxText& defaults = BoxAt("Command11", 0);
+  const BoxText& defaults = BoxAt("Defaults", 0);
   std::u32string title = Points(defaults.Title);
   const std::u32string first = Points(LineOf(defaults, 1));
   ASSERT_EQ(8u, title.size());
@@ -596,18 +610,18 @@ TEST(LongestLine, IsLine3OfCommand10With125CodePoints) {
   std::size_t longest = 0;
   std::vector<std::tuple<std::string, std::size_t, std::size_t>> where;
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
       const std::size_t length = Points(box.Lines[i]).size();
       if (length > longest) {
         where.clear();
         longest = length;
       }
-      if (length == longest) where.emplace_back(expected.button, expected.index, i + 1);
+      if (length == longest) where.emplace_back(expected.dialog, expected.index, i + 1);
     }
   }
   EXPECT_EQ(125u, longest);
-  EXPECT_EQ((std::vector<std::tuple<std::string, std::size_t, std::size_t>>{{"Command10", 0, 3}}),
+  EXPECT_EQ((std::vector<std::tuple<std::string, std::size_t, std::size_t>>{{"Effects", 0, 3}}),
             where);
 }
 
