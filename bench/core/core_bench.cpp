@@ -1,6 +1,6 @@
 // Speed of the core. ReadNumber is timed against std::from_chars on the same
 // clean texts in the same run, and the ratio of the two is printed at the
-// end; the goal is at most 2.
+// end; the goal is at most 1.5.
 
 #include <benchmark/benchmark.h>
 
@@ -106,8 +106,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (!runs && !medians) return;
     const double ratio = runs ? read_number_.fastest / from_chars_.fastest
                               : read_number_.median / from_chars_.median;
-    std::printf("\nReadNumber / std::from_chars on the same clean texts: %.2f (goal: at most 2)\n",
-                ratio);
+    std::printf(
+        "\nReadNumber / std::from_chars on the same clean texts: %.2f (goal: at most 1.5)\n",
+        ratio);
   }
 
  private:

@@ -471,7 +471,7 @@ TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
   }
 }
 
-// The items of box 1 of Command4: a blank run, the letter or the ASCII digit,
+// The items of box 1 of the purpose dialog: a blank run, the letter or the ASCII digit,
 // then one ideographic space.
 TEST(PurposeBox, ItemsAreTheKatakanaLettersAndAsciiDigitsEachFollowedByAnIdeographicSpace) {
   const BoxText& purpose = BoxAt("Purpose", 0);
@@ -606,7 +606,7 @@ TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
   EXPECT_EQ(title, first.substr(0, 8)) << "apart from the O the word is the same";
 }
 
-TEST(LongestLine, IsLine3OfCommand10With125CodePoints) {
+TEST(LongestLine, IsLine3OfTheEffectsBoxWith125CodePoints) {
   std::size_t longest = 0;
   std::vector<std::tuple<std::string, std::size_t, std::size_t>> where;
   for (const ExpectedBox& expected : kExpectedBoxes) {
