@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/text_compare.h"
-#include "ui/support/recording_window_services.h"
+#include "commands/support/recording_window_services.h"
 
 namespace widmark {
 namespace {

@@ -12,7 +12,7 @@
 #include "texts/dialog_texts.h"
 #include "ui/commands/calculate_command.h"
 #include "ui/commands/window_commands.h"
-#include "ui/support/recording_window_services.h"
+#include "commands/support/recording_window_services.h"
 
 namespace widmark {
 

@@ -8,7 +8,7 @@
 
 #include "support/text_compare.h"
 #include "ui/commands/calculate_command.h"
-#include "ui/support/recording_window_services.h"
+#include "commands/support/recording_window_services.h"
 
 namespace widmark {
 namespace {
