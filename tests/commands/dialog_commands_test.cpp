@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/support/recording_window_services.h"
 #include "support/text_compare.h"
 #include "texts/dialog_texts.h"
 #include "ui/commands/calculate_command.h"
 #include "ui/commands/window_commands.h"
-#include "commands/support/recording_window_services.h"
 
 namespace widmark {
 

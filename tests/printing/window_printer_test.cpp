@@ -26,10 +26,13 @@
 #include <string>
 
 #include "core/calculation.h"
+#include "support/input_boxes.h"
 #include "ui/printing/page_painter.h"
 
 namespace widmark {
 namespace {
+
+using namespace testing;  // the input boxes and Typed
 
 const QColor kWindowBack(0xC0, 0xC0, 0xC0);
 const QColor kResultBack(0xE0, 0xE0, 0xE0);
@@ -186,12 +189,6 @@ struct PageCase {
 
 void PrintTo(const PageCase& page, std::ostream* os) { *os << page.name; }
 
-InputTexts With(std::size_t text_box, const char* text) {
-  InputTexts texts = InitialInputTexts();
-  texts[text_box - 1] = text;
-  return texts;
-}
-
 class PrintedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
@@ -225,13 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintedPage,
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"RefusedA4", With(2, "0"), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
+        PageCase{"RefusedA4", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
+        PageCase{"FaultLetter", Typed({{Factor, "0"}}), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"LongNumbersA5", Typed({{Minutes, "20"}}), QPageSize::A5, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
-        PageCase{"LongTypedTextA4",
-                 With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
-                 QPageSize::A4, QPageLayout::Portrait}),
+        PageCase{
+            "LongTypedTextA4",
+            Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
+            QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {

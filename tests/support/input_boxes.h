@@ -40,6 +40,9 @@ inline std::string BoxName(Box box) { return "Text" + std::to_string(std::size_t
 // The box's text in InputTexts: Text1 first.
 inline std::string& TextOf(InputTexts& texts, Box box) { return texts[box - 1]; }
 
+// The text a fresh window shows in the box.
+inline const std::string& InitialTextOf(Box box) { return InitialInputTexts()[box - 1]; }
+
 using Edits = std::vector<std::pair<Box, std::string_view>>;
 
 // The initial texts with some boxes retyped.
