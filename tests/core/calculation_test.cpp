@@ -22,34 +22,32 @@ CalculationOutcome CalculateTyped(const Edits& edits) {
   return Calculate(ReadCalculationInputs(Typed(edits)));
 }
 
-const char* KindName(OutcomeKind kind) {
-  switch (kind) {
-    case OutcomeKind::NoDrink:
-      return "NoDrink";
-    case OutcomeKind::NoTime:
-      return "NoTime";
-    case OutcomeKind::NoWeight:
-      return "NoWeight";
-    case OutcomeKind::Computed:
-      return "Computed";
-    case OutcomeKind::Fault:
-      return "Fault";
-  }
+// Names for failure messages.
+template <class Enum, std::size_t N>
+const char* NameIn(Enum value, const std::pair<Enum, const char*> (&names)[N]) {
+  for (const auto& [named, name] : names)
+    if (named == value) return name;
   return "?";
 }
 
+const char* KindName(OutcomeKind kind) {
+  using enum OutcomeKind;
+  static constexpr std::pair<OutcomeKind, const char*> kNames[] = {{NoDrink, "NoDrink"},
+                                                                   {NoTime, "NoTime"},
+                                                                   {NoWeight, "NoWeight"},
+                                                                   {Computed, "Computed"},
+                                                                   {Fault, "Fault"}};
+  return NameIn(kind, kNames);
+}
+
 const char* FaultName(ArithmeticFault fault) {
-  switch (fault) {
-    case ArithmeticFault::None:
-      return "None";
-    case ArithmeticFault::DivisionByZero:
-      return "DivisionByZero";
-    case ArithmeticFault::Overflow:
-      return "Overflow";
-    case ArithmeticFault::InvalidOperation:
-      return "InvalidOperation";
-  }
-  return "?";
+  using enum ArithmeticFault;
+  static constexpr std::pair<ArithmeticFault, const char*> kNames[] = {
+      {None, "None"},
+      {DivisionByZero, "DivisionByZero"},
+      {Overflow, "Overflow"},
+      {InvalidOperation, "InvalidOperation"}};
+  return NameIn(fault, kNames);
 }
 
 TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {

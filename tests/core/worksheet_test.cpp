@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/calculation.h"
 #include "support/input_boxes.h"
 #include "support/text_compare.h"
 
@@ -67,16 +66,20 @@ void PrintTo(const ComputedCase& c, std::ostream* os) { *os << c.name; }
 
 class WorksheetOfAComputation : public ::testing::TestWithParam<ComputedCase> {};
 
-TEST_P(WorksheetOfAComputation, GivesEveryStepAndTheVerdict) {
+TEST_P(WorksheetOfAComputation, GivesEveryStep) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
   ASSERT_EQ(GetParam().steps.size(), std::size(kSteps));
   for (std::size_t i = 0; i < std::size(kSteps); ++i) {
     SCOPED_TRACE("step " + std::to_string(i + 1));
     EXPECT_SAME_TEXT(GetParam().steps[i], Row(sheet, kSteps[i]).Value);
   }
-  EXPECT_SAME_TEXT(GetParam().verdict, Row(sheet, WorksheetItem::Verdict).Value);
   EXPECT_EQ(sheet.Find(WorksheetItem::Refused), nullptr);
   EXPECT_EQ(sheet.Find(WorksheetItem::Fault), nullptr);
+}
+
+TEST_P(WorksheetOfAComputation, WordsTheVerdictOfTheBreathValue) {
+  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
+  EXPECT_SAME_TEXT(GetParam().verdict, Row(sheet, WorksheetItem::Verdict).Value);
 }
 
 TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
@@ -235,61 +238,54 @@ TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
   }
 }
 
-struct RefusedCase {
+// Refused inputs and arithmetic faults: one row says why, in place of the
+// steps, the verdict and the range ends.
+struct NoStepsCase {
   const char* name;
   InputTexts texts;
-  const char* notice;
+  WorksheetItem item;
+  const char* row_name;
+  const char* working;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoStepsCase& c, std::ostream* os) { *os << c.name; }
 
-class WorksheetOfRefusedInputs : public ::testing::TestWithParam<RefusedCase> {};
+class WorksheetWithoutSteps : public ::testing::TestWithParam<NoStepsCase> {};
 
-TEST_P(WorksheetOfRefusedInputs, SaysSoInsteadOfTheSteps) {
+TEST_P(WorksheetWithoutSteps, SaysWhyInsteadOfTheSteps) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
-  const WorksheetRow& refused = Row(sheet, WorksheetItem::Refused);
-  EXPECT_NE(refused.Working.find(GetParam().notice), std::string::npos) << refused.Working;
+  const WorksheetRow& why = Row(sheet, GetParam().item);
+  EXPECT_SAME_TEXT(GetParam().row_name, why.Name);
+  EXPECT_SAME_TEXT(GetParam().working, why.Working);
+  EXPECT_SAME_TEXT("", why.Value);
   for (WorksheetItem step : kSteps) EXPECT_EQ(sheet.Find(step), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::Verdict), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::MostFavourable), nullptr);
+  for (WorksheetItem later :
+       {WorksheetItem::Verdict, WorksheetItem::LeastFavourable, WorksheetItem::MostFavourable})
+    EXPECT_EQ(sheet.Find(later), nullptr);
   EXPECT_NE(sheet.Find(WorksheetItem::SakeVolume), nullptr);
   EXPECT_NE(sheet.Find(WorksheetItem::PrintedAt), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorksheetOfRefusedInputs,
-    ::testing::Values(RefusedCase{"AfterClear", Cleared(), "飲酒量を入力してください"},
-                      RefusedCase{"NoTime", Typed({{Hours, "0"}}),
-                                  "飲酒開始後の経過時間を入力してください"},
-                      RefusedCase{"NoWeight", Typed({{Weight, ""}}), "体重を入力してください"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct FaultCase {
-  const char* name;
-  InputTexts texts;
-  const char* message;
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
-class WorksheetOfAFault : public ::testing::TestWithParam<FaultCase> {};
-
-TEST_P(WorksheetOfAFault, QuotesTheFaultInsteadOfTheSteps) {
-  ASSERT_EQ(Calculate(ReadCalculationInputs(GetParam().texts)).Kind, OutcomeKind::Fault);
-  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
-  const WorksheetRow& fault = Row(sheet, WorksheetItem::Fault);
-  EXPECT_NE(fault.Working.find(GetParam().message), std::string::npos) << fault.Working;
-  for (WorksheetItem step : kSteps) EXPECT_EQ(sheet.Find(step), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::Verdict), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
-}
+constexpr const char* kRefused = "計算しません（入力の不足）";
+constexpr const char* kFault = "計算できません（計算エラー）";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WorksheetOfAFault,
-    ::testing::Values(FaultCase{"NoBodyWater", Typed({{Factor, "0"}}), "０で割る計算"},
-                      FaultCase{"NoDivisor", Typed({{Divisor, "0"}}), "０で割る計算"},
-                      FaultCase{"HugeVolume", Typed({{Sake, "1e999"}}), "数値が大きすぎる"}),
+    Cases, WorksheetWithoutSteps,
+    ::testing::Values(
+        NoStepsCase{"AfterClear", Cleared(), WorksheetItem::Refused, kRefused,
+                    "日本酒、ビール、ワインその他の量がどれも0です。飲酒量を入力してください"},
+        NoStepsCase{"NoTime", Typed({{Hours, "0"}}), WorksheetItem::Refused, kRefused,
+                    "経過時間の時間と分がどちらも0です。飲酒開始後の経過時間を入力してください"},
+        NoStepsCase{"NoWeight", Typed({{Weight, ""}}), WorksheetItem::Refused, kRefused,
+                    "体重が0です。体重を入力してください"},
+        NoStepsCase{"NoBodyWater", Typed({{Factor, "0"}}), WorksheetItem::Fault, kFault,
+                    "０で割る計算になったため、計算できません。"
+                    "アルコール体内分布係数と換算率を確かめてください。"},
+        NoStepsCase{"NoDivisor", Typed({{Divisor, "0"}}), WorksheetItem::Fault, kFault,
+                    "０で割る計算になったため、計算できません。"
+                    "アルコール体内分布係数と換算率を確かめてください。"},
+        NoStepsCase{"HugeVolume", Typed({{Sake, "1e999"}}), WorksheetItem::Fault, kFault,
+                    "数値が大きすぎるため、計算できません。入力した数値を確かめてください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
