@@ -102,6 +102,12 @@ TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
   }
 }
 
+// The range ends of the initial texts, which change the verdict.
+const RangeEnd kInitialLeast{"0.390244360894737", "分布係数 0.6、減少率 0.11、換算率 1900",
+                             kGuilty};
+const RangeEnd kInitialMost{"0.148767468956522", "分布係数 0.96、減少率 0.19、換算率 2300",
+                            kNotApplicable};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetOfAComputation,
     ::testing::Values(
@@ -110,16 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
             InitialInputTexts(),
             {"45", "35.7615", "67.2", "1", "0.5321651786", "0.19", "342.1651786", "0.1710825893"},
             kGuilty,
-            {"0.390244360894737", "分布係数 0.6、減少率 0.11、換算率 1900", kGuilty},
-            {"0.148767468956522", "分布係数 0.96、減少率 0.19、換算率 2300", kNotApplicable}},
-        // r 0.78 and elimination 0.15 from the clear; the ranges replace both.
+            kInitialLeast,
+            kInitialMost},
+        // r 0.78 and elimination 0.15 from the clear; the ranges replace both,
+        // so their ends are those of the initial texts.
         ComputedCase{
             "TypedAfterClear",
             Typed({{Sake, "200"}, {Beer, "300"}, {Weight, "70"}, {Hours, "1"}}, Cleared()),
             {"45", "35.7615", "54.6", "1", "0.6549725275", "0.15", "504.9725275", "0.25248626375"},
             kGuilty,
-            {"0.390244360894737", "分布係数 0.6、減少率 0.11、換算率 1900", kGuilty},
-            {"0.148767468956522", "分布係数 0.96、減少率 0.19、換算率 2300", kNotApplicable}},
+            kInitialLeast,
+            kInitialMost},
         ComputedCase{
             "TwentyMinutes",
             Typed({{Minutes, "20"}}),
