@@ -1,24 +1,35 @@
 #include "calculation_inputs.h"
 
+#include <algorithm>
+
 #include "number_reading.h"
 
 namespace widmark {
+namespace {
+
+// Each box once, each field once: a repeated or missing one would leave a
+// field unread or a box unnamed.
+constexpr bool EveryBoxAndFieldOnce() {
+  std::array<bool, InputCount> named{};
+  for (const InputBox& box : kInputBoxes) {
+    const std::size_t index = TextIndex(box.Name);
+    if (index >= InputCount || named[index] || box.Name != kInputTextBoxes[index]) return false;
+    named[index] = true;
+  }
+  for (std::size_t i = 0; i < InputCount; ++i)
+    for (std::size_t j = i + 1; j < InputCount; ++j)
+      if (kInputBoxes[i].Field == kInputBoxes[j].Field) return false;
+  return std::ranges::all_of(named, [](bool n) { return n; });
+}
+static_assert(EveryBoxAndFieldOnce());
+static_assert(sizeof(CalculationInputs) == InputCount * sizeof(double), "a field no box fills");
+
+}  // namespace
 
 CalculationInputs ReadCalculationInputs(const InputTexts& texts) {
   CalculationInputs inputs;
-  inputs.SakeVolume = ReadNumber(texts[0]);
-  inputs.BeerVolume = ReadNumber(texts[1]);
-  inputs.BodyWeight = ReadNumber(texts[2]);
-  inputs.ElapsedHours = ReadNumber(texts[3]);
-  inputs.SpecificGravity = ReadNumber(texts[4]);
-  inputs.DistributionFactor = ReadNumber(texts[5]);
-  inputs.EliminationRate = ReadNumber(texts[6]);
-  inputs.ElapsedMinutes = ReadNumber(texts[7]);
-  inputs.OtherVolume = ReadNumber(texts[8]);
-  inputs.SakeStrength = ReadNumber(texts[9]);
-  inputs.BeerStrength = ReadNumber(texts[10]);
-  inputs.OtherStrength = ReadNumber(texts[11]);
-  inputs.BreathDivisor = ReadNumber(texts[12]);
+  for (const InputBox& box : kInputBoxes)
+    inputs.*box.Field = ReadNumber(texts[TextIndex(box.Name)]);
   return inputs;
 }
 

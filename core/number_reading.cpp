@@ -1,5 +1,6 @@
 #include "number_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -49,61 +50,21 @@ Unit NextUnit(std::string_view text, std::size_t at) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal exponent of the leading digit of a nonzero number written as
-// [-]digits[.digits][(e|E)[sign]digits], saturated far beyond any double's
-// range. Tells an overflow from an underflow when from_chars reports neither
-// value.
-std::int64_t LeadingDigitExponent(std::string_view number) {
-  constexpr std::int64_t kFar = 1'000'000'000;
-  const std::size_t size = number.size();
-  std::size_t i = number[0] == '-' ? 1 : 0;
-  while (i < size && number[i] == '0') ++i;
-  std::int64_t integer_digits = 0;
-  for (; i < size && IsDigit(number[i]); ++i)
-    if (integer_digits < kFar) ++integer_digits;
-  std::int64_t leading = integer_digits - 1;
-  if (integer_digits == 0 && i < size && number[i] == '.') {
-    for (++i; i < size && number[i] == '0'; ++i)
-      if (leading > -kFar) --leading;
-  }
-  while (i < size && number[i] != 'e' && number[i] != 'E') ++i;
-  std::int64_t exponent = 0;
-  if (i < size) {
-    ++i;
-    const bool negative = i < size && number[i] == '-';
-    if (i < size && (number[i] == '-' || number[i] == '+')) ++i;
-    for (; i < size; ++i)
-      if (exponent < kFar) exponent = exponent * 10 + (number[i] - '0');
-    if (negative) exponent = -exponent;
-  }
-  return leading + exponent;
-}
-
-// The double nearest to a complete number in the form above.
-double FromDecimal(std::string_view number) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    const bool negative = number[0] == '-';
-    const bool huge = LeadingDigitExponent(number) > 0;
-    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
-    if (negative) value = -value;
-  }
-  return value;
-}
-
-// The number at the start of a text scanned byte by byte as plain ASCII,
-// which is how nearly every typed number comes.
-struct AsciiScan {
+// Where the number at the start of an ASCII text lies. The one place that
+// knows the grammar:
+//   [sign] digits [. digits] [(E|e) [sign] digits]
+// with at least one digit before or after the point. An exponent mark with
+// no digit after it is not part of the number. Both readings below use it,
+// inlined, so that the plain one stays a single pass before from_chars.
+struct Scan {
   std::size_t begin = 0;  // where from_chars starts: after a "+", which it refuses
   std::size_t end = 0;    // one past the complete number
   std::size_t stop = 0;   // the first byte that did not continue it
   bool digit_seen = false;
 };
 
-AsciiScan ScanAscii(std::string_view text) {
-  AsciiScan scan;
+[[gnu::always_inline]] inline Scan ScanNumber(std::string_view text) {
+  Scan scan;
   const std::size_t size = text.size();
   std::size_t i = 0;
   if (i < size && (text[i] == '+' || text[i] == '-')) {
@@ -126,78 +87,70 @@ AsciiScan ScanAscii(std::string_view text) {
   return scan;
 }
 
-// A blank may be followed by more of the number, and a byte of a multi-byte
-// character may be a full-width form of it: either sends the text to the
-// folding reader.
-bool MayContinue(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x80;
+// The decimal exponent of the leading digit of a nonzero number as ScanNumber
+// found it, saturated far beyond any double's range: tells an overflow from
+// an underflow when from_chars reports neither value.
+[[gnu::noinline, gnu::cold]] std::int64_t LeadingDigitExponent(std::string_view number) {
+  constexpr std::int64_t kFar = 1'000'000'000;
+  const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
+  std::string_view mantissa = number.substr(0, mark);
+  if (mantissa.front() == '-') mantissa.remove_prefix(1);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");  // a nonzero digit
+  const std::int64_t leading = first < point ? std::min<std::int64_t>(point - first, kFar) - 1
+                                             : -std::min<std::int64_t>(first - point, kFar);
+  std::int64_t exponent = 0;
+  if (mark < number.size()) {
+    std::string_view digits = number.substr(mark + 1);
+    const bool negative = digits.front() == '-';
+    if (digits.front() == '-' || digits.front() == '+') digits.remove_prefix(1);
+    // Too many digits for an int64_t: far enough in any case.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc{})
+      exponent = kFar;
+    exponent = std::min(exponent, kFar);
+    if (negative) exponent = -exponent;
+  }
+  return leading + exponent;
 }
 
-// Reads any text: drops blanks and folds the full-width forms on the way.
-double ReadFolded(std::string_view text) {
-  // The number read so far, in ASCII, without a "+" sign; its part that
-  // already forms a complete number ends at `complete`.
-  std::string number;
-  std::size_t complete = 0;
-  enum class State { Sign, Integer, Fraction, ExponentMark, ExponentSign, Exponent };
-  State state = State::Sign;
-  bool digit_seen = false;
+// The double nearest to the number that `scan` found in `text`; 0 when it
+// found none.
+[[gnu::always_inline]] inline double ValueOf(std::string_view text, const Scan& scan) {
+  if (!scan.digit_seen) return 0.0;
+  const std::string_view number(text.data() + scan.begin, scan.end - scan.begin);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    value = LeadingDigitExponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (number.front() == '-') value = -value;
+  }
+  return value;
+}
 
+bool IsNumberCharacter(char c) {
+  return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Drops the blanks and folds the full-width forms, as far as the text is made
+// of characters a number may hold, then reads what remains. Kept out of line:
+// nearly every typed number is plain ASCII and never comes here.
+[[gnu::noinline]] double ReadFolded(std::string_view text) {
+  std::string folded;
   for (std::size_t at = 0; at < text.size();) {
     const Unit unit = NextUnit(text, at);
     at += unit.length;
-    const char c = unit.ascii;
-    if (c == kSkip) continue;
-    bool taken = true;
-    switch (state) {
-      case State::Sign:
-        if (c == '+' || c == '-') {
-          if (c == '-') number += c;
-          state = State::Integer;
-          break;
-        }
-        [[fallthrough]];
-      case State::Integer:
-        if (IsDigit(c)) {
-          number += c, digit_seen = true, state = State::Integer;
-        } else if (c == '.') {
-          number += c, state = State::Fraction;
-        } else if ((c == 'e' || c == 'E') && digit_seen) {
-          number += 'e', state = State::ExponentMark;
-        } else {
-          taken = false;
-        }
-        break;
-      case State::Fraction:
-        if (IsDigit(c))
-          number += c, digit_seen = true;
-        else if ((c == 'e' || c == 'E') && digit_seen)
-          number += 'e', state = State::ExponentMark;
-        else
-          taken = false;
-        break;
-      case State::ExponentMark:
-        if (c == '+' || c == '-') {
-          if (c == '-') number += c;
-          state = State::ExponentSign;
-          break;
-        }
-        [[fallthrough]];
-      case State::ExponentSign:
-      case State::Exponent:
-        if (IsDigit(c))
-          number += c, state = State::Exponent;
-        else
-          taken = false;
-        break;
-    }
-    if (!taken) break;
-    if (state == State::Integer || state == State::Fraction || state == State::Exponent)
-      complete = number.size();
+    if (unit.ascii == kSkip) continue;
+    if (!IsNumberCharacter(unit.ascii)) break;
+    folded += unit.ascii;
   }
-  if (!digit_seen) return 0.0;
-  number.resize(complete);  // drop an exponent mark or sign with no digits after it
-  return FromDecimal(number);
+  return ValueOf(folded, ScanNumber(folded));
+}
+
+// A blank may be followed by more of the number, and a byte of a multi-byte
+// character may be a full-width form of it.
+bool MayContinue(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 }  // namespace
@@ -205,10 +158,9 @@ double ReadFolded(std::string_view text) {
 double ReadNumber(std::string_view text) {
   // Plain ASCII needs neither dropping nor folding: from_chars reads the
   // number where it stands, without a copy.
-  const AsciiScan scan = ScanAscii(text);
+  const Scan scan = ScanNumber(text);
   if (scan.stop < text.size() && MayContinue(text[scan.stop])) return ReadFolded(text);
-  if (!scan.digit_seen) return 0.0;
-  return FromDecimal(text.substr(scan.begin, scan.end - scan.begin));
+  return ValueOf(text, scan);
 }
 
 }  // namespace widmark

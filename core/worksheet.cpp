@@ -1,6 +1,5 @@
 #include "worksheet.h"
 
-#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -35,42 +34,21 @@ std::string WithoutLeadingBlank(std::string text) {
   return text;
 }
 
-struct InputRow {
-  WorksheetItem item;
-  std::size_t text_box;  // index into InputTexts: Text1 is 0
-  double CalculationInputs::*field;
-  std::string_view name;
-  std::string_view unit;
-};
-
-constexpr std::array<InputRow, InputCount> kInputRows = {{
-    {WorksheetItem::SakeVolume, 0, &CalculationInputs::SakeVolume, "日本酒の量", "CC"},
-    {WorksheetItem::SakeStrength, 9, &CalculationInputs::SakeStrength, "日本酒の度数", "度"},
-    {WorksheetItem::BeerVolume, 1, &CalculationInputs::BeerVolume, "ビールの量", "CC"},
-    {WorksheetItem::BeerStrength, 10, &CalculationInputs::BeerStrength, "ビールの度数", "度"},
-    {WorksheetItem::OtherVolume, 8, &CalculationInputs::OtherVolume, "ワインその他の量", "CC"},
-    {WorksheetItem::OtherStrength, 11, &CalculationInputs::OtherStrength, "ワインその他の度数",
-     "度"},
-    {WorksheetItem::BodyWeight, 2, &CalculationInputs::BodyWeight, "体重", "kg"},
-    {WorksheetItem::ElapsedHours, 3, &CalculationInputs::ElapsedHours, "飲酒開始後の経過時間",
-     "時間"},
-    {WorksheetItem::ElapsedMinutes, 7, &CalculationInputs::ElapsedMinutes, "経過時間の分", "分"},
-    {WorksheetItem::SpecificGravity, 4, &CalculationInputs::SpecificGravity, "エタノールの比重",
-     ""},
-    {WorksheetItem::DistributionFactor, 5, &CalculationInputs::DistributionFactor,
-     "アルコール体内分布係数", ""},
-    {WorksheetItem::EliminationRate, 6, &CalculationInputs::EliminationRate, "体内アルコール減少率",
-     "g/kg/時間"},
-    {WorksheetItem::BreathDivisor, 12, &CalculationInputs::BreathDivisor,
-     "血中量の呼気量への換算率", ""},
-}};
+// The input rows come first in WorksheetItem, in the order of kInputBoxes.
+constexpr WorksheetItem InputItem(std::size_t position) {
+  return static_cast<WorksheetItem>(position);
+}
+static_assert(InputItem(0) == WorksheetItem::SakeVolume &&
+              InputItem(InputCount - 1) == WorksheetItem::BreathDivisor);
 
 WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& inputs) {
   WorksheetSection section{"入力値（入力された文字と読み取った数値）", {}};
-  for (const InputRow& row : kInputRows)
-    section.Rows.push_back({row.item, std::string(row.name),
-                            Joined({"「", texts[row.text_box], "」"}),
-                            NumberText(inputs.*row.field), std::string(row.unit)});
+  for (std::size_t position = 0; position < InputCount; ++position) {
+    const InputBox& box = kInputBoxes[position];
+    section.Rows.push_back({InputItem(position), std::string(box.Title),
+                            Joined({"「", texts[TextIndex(box.Name)], "」"}),
+                            NumberText(inputs.*box.Field), std::string(box.Unit)});
+  }
   return section;
 }
 

@@ -22,7 +22,7 @@ struct PrintTime {
 
 // What a row of the worksheet stands for.
 enum class WorksheetItem {
-  // The inputs, in the window's reading order.
+  // The inputs, in the order of kInputBoxes: the window's reading order.
   SakeVolume,
   SakeStrength,
   BeerVolume,

@@ -1,6 +1,5 @@
 #include "dialog_texts.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace widmark {
@@ -122,13 +121,7 @@ constexpr BoxText kEffectsBoxes[] = {{"影響", ButtonSet::OkOnly, kEffectsLines
 // as they are.
 constexpr BoxText kDefaultsBoxes[] = {{"ディフオルト数値", ButtonSet::OkOnly, kDefaultsLines}};
 
-constexpr InformationDialog kInformationDialogs[] = {
-    {"Command4", kPurposeBoxes},  {"Command7", kRulingBoxes},    {"Command9", kWarningBoxes},
-    {"Command10", kEffectsBoxes}, {"Command11", kDefaultsBoxes},
-};
-
 constexpr InquiryDialog kInquiry = {
-    "Command5",
     {"お尋ね", ButtonSet::YesNo, kQuestionLines},
     {"お遊びです", ButtonSet::OkOnly, kYesAnswerLines},
     {"お遊びです", ButtonSet::OkOnly, kOtherAnswerLines},
@@ -140,12 +133,20 @@ MessageRequest RequestOf(const BoxText& box) {
   return {std::string(box.Title), JoinLines(box.Lines), box.Buttons};
 }
 
-std::span<const InformationDialog> InformationDialogs() { return kInformationDialogs; }
-
-const InformationDialog& InformationDialogOf(std::string_view button) {
-  for (const InformationDialog& dialog : kInformationDialogs)
-    if (dialog.Button == button) return dialog;
-  throw std::out_of_range("no information dialog for " + std::string(button));
+std::span<const BoxText> BoxesOf(Dialog dialog) {
+  switch (dialog) {
+    case Dialog::Purpose:
+      return kPurposeBoxes;
+    case Dialog::Ruling:
+      return kRulingBoxes;
+    case Dialog::Warning:
+      return kWarningBoxes;
+    case Dialog::Effects:
+      return kEffectsBoxes;
+    case Dialog::Defaults:
+      return kDefaultsBoxes;
+  }
+  return {};
 }
 
 const InquiryDialog& Inquiry() { return kInquiry; }

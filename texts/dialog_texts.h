@@ -19,16 +19,17 @@ struct BoxText {
   std::span<const std::string_view> Lines;
 };
 
-// An information dialog: the button that opens it, by its designed name
-// ("Command4"), and the boxes it shows, one after the other.
-struct InformationDialog {
-  std::string_view Button;
-  std::span<const BoxText> Boxes;
-};
+// The information dialogs, one per explanatory button; the window's control
+// table says which button runs which, through its command.
+enum class Dialog { Purpose, Ruling, Warning, Effects, Defaults };
 
-// The inquiry of Command5: a Yes/No question and the two boxes that answer it.
+// Every information dialog once, in the order of their buttons in the window's
+// design.
+inline constexpr Dialog kDialogs[] = {Dialog::Purpose, Dialog::Ruling, Dialog::Warning,
+                                      Dialog::Effects, Dialog::Defaults};
+
+// The inquiry: a Yes/No question and the two boxes that answer it.
 struct InquiryDialog {
-  std::string_view Button;
   BoxText Question;     // YesNo
   BoxText YesAnswer;    // OkOnly, shown when the reply is Yes
   BoxText OtherAnswer;  // OkOnly, shown for any other reply
@@ -42,19 +43,14 @@ struct InquiryDialog {
 // Never fails.
 MessageRequest RequestOf(const BoxText& box);
 
-// The five information dialogs, in the order of their buttons: Command4,
-// Command7, Command9, Command10, Command11. Command4 has two boxes, the
-// others one; every box is OkOnly. The data is static and never changes.
-std::span<const InformationDialog> InformationDialogs();
+// The boxes that a dialog shows, one after the other. Purpose has two boxes,
+// "使用目的" and "ご注意", the others one each; every box is OkOnly. The data
+// is static and never changes.
+//   Dialog::Defaults -> the one box "ディフオルト数値"
+// Never fails; a value outside the enumeration has no boxes.
+std::span<const BoxText> BoxesOf(Dialog dialog);
 
-// The information dialog that a button opens.
-//   "Command4" -> the two boxes "使用目的" and "ご注意"
-//   "Command11" -> the one box "ディフオルト数値"
-// Throws std::out_of_range for any other name, "Command5" (the inquiry)
-// included.
-const InformationDialog& InformationDialogOf(std::string_view button);
-
-// The inquiry of Command5. Both answers have the title "お遊びです"; only
+// The inquiry. Both answers have the title "お遊びです"; only
 // their prompts differ. The data is static and never changes.
 const InquiryDialog& Inquiry();
 

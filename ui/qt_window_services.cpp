@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/calculation_inputs.h"
 #include "ui/caption_label.h"
-#include "ui/commands/control_names.h"
 #include "ui/printing/window_printer.h"
 
 namespace widmark {

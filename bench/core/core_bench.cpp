@@ -1,6 +1,6 @@
 // Speed of the core. ReadNumber is timed against std::from_chars on the same
 // clean texts in the same run, and the ratio of the two is printed at the
-// end; the goal is at most 2.
+// end; the goal is at most 1.5.
 
 #include <benchmark/benchmark.h>
 
@@ -36,36 +36,29 @@ constexpr std::array<std::string_view, 8> kTypedTexts = {
 constexpr std::string_view kFromCharsName = "FromChars/clean";
 constexpr std::string_view kReadNumberName = "ReadNumber/clean";
 
+// Reads every text once a round with `read`.
+template <std::size_t N, class Read>
+void ReadEach(benchmark::State& state, const std::array<std::string_view, N>& texts, Read read) {
+  for (auto _ : state) {
+    for (const std::string_view text : texts) {
+      double value = read(text);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * N);
+}
+
 void FromCharsClean(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string_view text : kCleanTexts) {
-      double value = 0;
-      std::from_chars(text.data(), text.data() + text.size(), value);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kCleanTexts.size());
+  ReadEach(state, kCleanTexts, [](std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  });
 }
 
-void ReadNumberClean(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string_view text : kCleanTexts) {
-      double value = widmark::ReadNumber(text);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kCleanTexts.size());
-}
+void ReadNumberClean(benchmark::State& state) { ReadEach(state, kCleanTexts, widmark::ReadNumber); }
 
-void ReadNumberTyped(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string_view text : kTypedTexts) {
-      double value = widmark::ReadNumber(text);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kTypedTexts.size());
-}
+void ReadNumberTyped(benchmark::State& state) { ReadEach(state, kTypedTexts, widmark::ReadNumber); }
 
 // One press of the calculate button without the window: the thirteen
 // initial texts to the report the window would show.
@@ -106,8 +99,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (!runs && !medians) return;
     const double ratio = runs ? read_number_.fastest / from_chars_.fastest
                               : read_number_.median / from_chars_.median;
-    std::printf("\nReadNumber / std::from_chars on the same clean texts: %.2f (goal: at most 2)\n",
-                ratio);
+    std::printf(
+        "\nReadNumber / std::from_chars on the same clean texts: %.2f (goal: at most 1.5)\n",
+        ratio);
   }
 
  private:

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "commands/support/recording_window_services.h"
+#include "support/input_boxes.h"
 #include "support/text_compare.h"
-#include "ui/support/recording_window_services.h"
 
 namespace widmark {
 namespace {
@@ -14,10 +17,10 @@ using Kind = RecordingWindowServices::Kind;
 TEST(CalculateCommand, ReadsTheThirteenBoxesInOrderBeforeAnythingElse) {
   RecordingWindowServices window;
   CalculateCommand(window);
-  ASSERT_GE(window.events.size(), 13u);
-  for (std::size_t i = 0; i < 13; ++i) {
+  ASSERT_GE(window.events.size(), std::size(testing::kAllBoxes));
+  for (std::size_t i = 0; i < std::size(testing::kAllBoxes); ++i) {
     EXPECT_EQ(window.events[i].kind, Kind::GetText);
-    EXPECT_EQ(window.events[i].control, "Text" + std::to_string(i + 1));
+    EXPECT_EQ(window.events[i].control, testing::BoxName(testing::kAllBoxes[i]));
   }
 }
 

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "commands/support/recording_window_services.h"
 #include "support/text_compare.h"
 #include "texts/dialog_texts.h"
 #include "ui/commands/calculate_command.h"
 #include "ui/commands/window_commands.h"
-#include "ui/support/recording_window_services.h"
+#include "ui/control_table.h"
 
 namespace widmark {
 
@@ -62,12 +64,13 @@ std::vector<std::string> Titles(const std::vector<MessageRequest>& shown) {
 }
 
 struct InformationCase {
-  const char* button;
+  const char* name;
   Command command;
+  Dialog dialog;
   std::vector<std::string> titles;
 };
 
-void PrintTo(const InformationCase& c, std::ostream* out) { *out << c.button; }
+void PrintTo(const InformationCase& c, std::ostream* out) { *out << c.name; }
 
 class InformationCommand : public ::testing::TestWithParam<InformationCase> {};
 
@@ -77,7 +80,7 @@ TEST_P(InformationCommand, ShowsTheBoxesOfItsButtonInOrderAndDoesNothingElse) {
 
   const std::vector<MessageRequest> shown = window.Messages();
   EXPECT_EQ(GetParam().titles, Titles(shown));
-  const auto boxes = InformationDialogOf(GetParam().button).Boxes;
+  const auto boxes = BoxesOf(GetParam().dialog);
   ASSERT_EQ(boxes.size(), shown.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(RequestOf(boxes[i]), shown[i]) << "box " << i + 1;
@@ -100,12 +103,13 @@ TEST_P(InformationCommand, ShowsTheSameBoxesOnEveryPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, InformationCommand,
-    ::testing::Values(InformationCase{"Command4", PurposeCommand, {"使用目的", "ご注意"}},
-                      InformationCase{"Command7", RulingCommand, {"判決例"}},
-                      InformationCase{"Command9", WarningCommand, {"地獄への警告"}},
-                      InformationCase{"Command10", EffectsCommand, {"影響"}},
-                      InformationCase{"Command11", DefaultsCommand, {"ディフ\u30AAルト数値"}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    ::testing::Values(
+        InformationCase{"Purpose", PurposeCommand, Dialog::Purpose, {"使用目的", "ご注意"}},
+        InformationCase{"Ruling", RulingCommand, Dialog::Ruling, {"判決例"}},
+        InformationCase{"Warning", WarningCommand, Dialog::Warning, {"地獄への警告"}},
+        InformationCase{"Effects", EffectsCommand, Dialog::Effects, {"影響"}},
+        InformationCase{"Defaults", DefaultsCommand, Dialog::Defaults, {"ディフ\u30AAルト数値"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
   ModalWindow window;
@@ -302,6 +306,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"Command5Yes", InquiryCommand, {MessageReply::Yes}},
                       DialogCase{"Command5No", InquiryCommand, {MessageReply::No}}),
     [](const auto& info) { return std::string(info.param.button); });
+
+// The control table is the one place that binds a button to its command: a
+// press of each explanatory button, run from the table, shows its boxes.
+TEST(ControlTable, BindsEachExplanatoryButtonToTheBoxesOfItsDialog) {
+  const struct {
+    const char* button;
+    std::vector<std::string> titles;  // the inquiry answered Yes
+  } presses[] = {
+      {"Command4", {"使用目的", "ご注意"}},
+      {"Command5", {"お尋ね", "お遊びです"}},
+      {"Command7", {"判決例"}},
+      {"Command9", {"地獄への警告"}},
+      {"Command10", {"影響"}},
+      {"Command11", {"ディフ\u30AAルト数値"}},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.button);
+    const auto controls = Form1Controls();
+    const auto control = std::find_if(controls.begin(), controls.end(),
+                                      [&](const ControlDef& c) { return c.name == press.button; });
+    ASSERT_NE(control, controls.end());
+    ASSERT_NE(control->command, nullptr);
+    ModalWindow window;
+    window.replies = {MessageReply::Yes};
+    control->command(window);
+    EXPECT_EQ(press.titles, Titles(window.Messages()));
+  }
+}
 
 }  // namespace
 }  // namespace widmark

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/support/recording_window_services.h"
 #include "support/text_compare.h"
 #include "ui/commands/calculate_command.h"
-#include "ui/support/recording_window_services.h"
 
 namespace widmark {
 namespace {

@@ -11,73 +11,48 @@
 #include "core/calculation_inputs.h"
 #include "core/number_text.h"
 #include "same_double.h"
+#include "support/input_boxes.h"
 
 namespace widmark {
 namespace {
 
-// Text boxes by number, as the window names them.
-enum Box : int {
-  Sake = 1,
-  Beer,
-  Weight,
-  Hours,
-  Gravity,
-  Factor,
-  Rate,
-  Minutes,
-  Other,
-  SakeDegrees,
-  BeerDegrees,
-  OtherDegrees,
-  Divisor,
-};
-
-using Edits = std::vector<std::pair<Box, std::string_view>>;
-
-// The initial texts with some boxes retyped.
-InputTexts Typed(const Edits& edits) {
-  InputTexts texts = InitialInputTexts();
-  for (const auto& [box, text] : edits) texts[box - 1] = std::string(text);
-  return texts;
-}
+using namespace testing;  // the input boxes and Typed
 
 CalculationOutcome CalculateTyped(const Edits& edits) {
   return Calculate(ReadCalculationInputs(Typed(edits)));
 }
 
-const char* KindName(OutcomeKind kind) {
-  switch (kind) {
-    case OutcomeKind::NoDrink:
-      return "NoDrink";
-    case OutcomeKind::NoTime:
-      return "NoTime";
-    case OutcomeKind::NoWeight:
-      return "NoWeight";
-    case OutcomeKind::Computed:
-      return "Computed";
-    case OutcomeKind::Fault:
-      return "Fault";
-  }
+// Names for failure messages.
+template <class Enum, std::size_t N>
+const char* NameIn(Enum value, const std::pair<Enum, const char*> (&names)[N]) {
+  for (const auto& [named, name] : names)
+    if (named == value) return name;
   return "?";
 }
 
+const char* KindName(OutcomeKind kind) {
+  using enum OutcomeKind;
+  static constexpr std::pair<OutcomeKind, const char*> kNames[] = {{NoDrink, "NoDrink"},
+                                                                   {NoTime, "NoTime"},
+                                                                   {NoWeight, "NoWeight"},
+                                                                   {Computed, "Computed"},
+                                                                   {Fault, "Fault"}};
+  return NameIn(kind, kNames);
+}
+
 const char* FaultName(ArithmeticFault fault) {
-  switch (fault) {
-    case ArithmeticFault::None:
-      return "None";
-    case ArithmeticFault::DivisionByZero:
-      return "DivisionByZero";
-    case ArithmeticFault::Overflow:
-      return "Overflow";
-    case ArithmeticFault::InvalidOperation:
-      return "InvalidOperation";
-  }
-  return "?";
+  using enum ArithmeticFault;
+  static constexpr std::pair<ArithmeticFault, const char*> kNames[] = {
+      {None, "None"},
+      {DivisionByZero, "DivisionByZero"},
+      {Overflow, "Overflow"},
+      {InvalidOperation, "InvalidOperation"}};
+  return NameIn(fault, kNames);
 }
 
 TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
   InputTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i + 1) + ".5";
+  for (Box box : kAllBoxes) TextOf(texts, box) = std::to_string(std::size_t{box}) + ".5";
   const CalculationInputs in = ReadCalculationInputs(texts);
   EXPECT_EQ(in.SakeVolume, 1.5);
   EXPECT_EQ(in.BeerVolume, 2.5);
@@ -96,9 +71,9 @@ TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
 
 TEST(ReadCalculationInputs, ReadsEachTextWithReadNumberAndTestsNothing) {
   InputTexts texts;  // all empty
-  texts[0] = "２００ｃｃ";
-  texts[2] = "-0";
-  texts[12] = "1e999";
+  TextOf(texts, Sake) = "２００ｃｃ";
+  TextOf(texts, Weight) = "-0";
+  TextOf(texts, Divisor) = "1e999";
   const CalculationInputs in = ReadCalculationInputs(texts);
   EXPECT_SAME_DOUBLE(200.0, in.SakeVolume);
   EXPECT_SAME_DOUBLE(-0.0, in.BodyWeight);
@@ -131,6 +106,74 @@ TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
   EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.Steps.BloodAlcohol);
   EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000 / 2000, outcome.Breath);
   EXPECT_EQ(NumberText(outcome.Breath), "0.1710825893");
+}
+
+// Rows whose steps were worked out apart from this code, in IEEE double
+// (python3's float), in the order the computation fixes; each would come out
+// otherwise in a near order, which its comment gives.
+TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
+  struct Case {
+    const char* what;
+    Edits edits;
+    CalculationSteps steps;
+    double breath;
+  };
+  const std::vector<Case> cases = {
+      // (350*5.5/100 + 90*14.5/100) + 12*120/100 = 46.699999999999996;
+      // summed as beer + (sake + other), or other first, 46.7.
+      {"beer 350 at 5.5, sake 90 at 14.5, other 120 at 12",
+       {{Beer, "350"},
+        {BeerDegrees, "5.5"},
+        {Sake, "90"},
+        {SakeDegrees, "14.5"},
+        {Other, "120"},
+        {OtherDegrees, "12"}},
+       {.EthanolVolume = 46.699999999999996,
+        .EthanolMass = 37.112489999999994,  // 46.699999999999996*0.7947
+        .BodyWater = 67.2,                  // 0.96*70
+        .ElapsedTime = 1,
+        .StartConcentration = 0.5522691964,  // round(37.112489999999994/67.2*1e10)/1e10
+        .Eliminated = 0.19,
+        .BloodAlcohol = 362.26919640000006},  // (0.5522691964-0.19)*1000
+       0.18113459820000002},                  // 362.26919640000006/2000
+      // 100*14.5/100 = 14.5; with the strength divided first,
+      // 100*(14.5/100) = 14.499999999999998.
+      {"sake 100 at 14.5, no beer",
+       {{Sake, "100"}, {SakeDegrees, "14.5"}, {Beer, "0"}},
+       {.EthanolVolume = 14.5,
+        .EthanolMass = 11.52315,  // 14.5*0.7947
+        .BodyWater = 67.2,
+        .ElapsedTime = 1,
+        .StartConcentration = 0.1714754464,  // round(11.52315/67.2*1e10)/1e10
+        .Eliminated = 0.19,
+        .BloodAlcohol = -18.524553599999994},  // (0.1714754464-0.19)*1000
+       -0.009262276799999997},
+      // round(13*1e10/60)/1e10 + 1 = 1.2166666667000001; rounding the minutes
+      // together with the hours, round((1+13/60)*1e10)/1e10 = 1.2166666667.
+      {"1 hour 13 minutes",
+       {{Minutes, "13"}},
+       {.EthanolVolume = 45,
+        .EthanolMass = 35.7615,
+        .BodyWater = 67.2,
+        .ElapsedTime = 1.2166666667000001,
+        .StartConcentration = 0.5321651786,
+        .Eliminated = 0.23116666667300004,  // 0.19*1.2166666667000001
+        .BloodAlcohol = 300.998511927},     // (0.5321651786-0.23116666667300004)*1000
+       0.1504992559635},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CalculationOutcome outcome = CalculateTyped(c.edits);
+    ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
+    EXPECT_SAME_DOUBLE(c.steps.EthanolVolume, outcome.Steps.EthanolVolume);
+    EXPECT_SAME_DOUBLE(c.steps.EthanolMass, outcome.Steps.EthanolMass);
+    EXPECT_SAME_DOUBLE(c.steps.BodyWater, outcome.Steps.BodyWater);
+    EXPECT_SAME_DOUBLE(c.steps.ElapsedTime, outcome.Steps.ElapsedTime);
+    EXPECT_SAME_DOUBLE(c.steps.StartConcentration, outcome.Steps.StartConcentration);
+    EXPECT_SAME_DOUBLE(c.steps.Eliminated, outcome.Steps.Eliminated);
+    EXPECT_SAME_DOUBLE(c.steps.BloodAlcohol, outcome.Steps.BloodAlcohol);
+    EXPECT_SAME_DOUBLE(c.breath, outcome.Breath);
+  }
 }
 
 TEST(Calculate, RefusesMissingDrinkTimeAndWeightInThatOrder) {

@@ -223,15 +223,18 @@ TEST(ReadNumber, BeyondTheRangeOfADoubleIsAnInfinityAndBelowItTheNearestDouble) 
 TEST(ReadNumber, LongDigitStringsAreRoundedOnceToTheNearestDouble) {
   const std::string zeros400(400, '0');
   const std::vector<std::string> texts = {
-      std::string(400, '9'),
-      "1" + zeros400 + "e-400",
-      "0." + zeros400 + "1e401",
-      "0." + std::string(322, '0') + "5",
-      std::string(1000, '1') + "e-999",
+      std::string(400, '9'), "1" + zeros400 + "e-400", "0." + zeros400 + "1e401",
+      "0." + std::string(322, '0') + "5", std::string(1000, '1') + "e-999",
       "9007199254740993",                    // 2^53 + 1: the tie goes to the even 2^53
       "9007199254740993." + zeros400 + "1",  // just above the tie
-      "12345678901234567890",
-      std::string(2000, '0') + "1.5",
+      "12345678901234567890", std::string(2000, '0') + "1.5",
+      // Out of range by the digits against the exponent's sign: the place of
+      // the leading digit decides, not the exponent alone.
+      "0." + zeros400 + "1e10",  // 1e-391
+      "-0." + zeros400 + "1e10",
+      "1" + zeros400 + "e-10",                                               // 1e390
+      "-1" + zeros400 + "e-10", "00000." + std::string(20, '0') + "1e-310",  // 1e-331
+      "0012345e306",                                                         // 1.2345e310
   };
   const std::vector<double> expected = {
       kInf,
@@ -243,6 +246,12 @@ TEST(ReadNumber, LongDigitStringsAreRoundedOnceToTheNearestDouble) {
       0x1.0000000000001p53,
       12345678901234567890.0,
       1.5,
+      0.0,
+      -0.0,
+      kInf,
+      -kInf,
+      0.0,
+      kInf,
   };
   ASSERT_EQ(texts.size(), expected.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -11,10 +11,13 @@
 #include "core/calculation.h"
 #include "core/calculation_inputs.h"
 #include "core/verdict.h"
+#include "support/input_boxes.h"
 #include "support/text_compare.h"
 
 namespace widmark {
 namespace {
+
+using namespace testing;  // the input boxes and Typed
 
 // The texts as the window must show them. Ideographic spaces are spelled
 // \u3000; every prompt that starts with a blank starts with one ASCII blank,
@@ -200,29 +203,26 @@ TEST(MakeReport, TheClearedTextsAskForADrinkAndWhenTypedArePunishableAboveOneQua
                       "0", "0", "15", "5", "0",      "2000"};
   ExpectReport(Notice(kNoDrink), ReportFor(texts));
 
-  texts[0] = "200";
-  texts[1] = "300";
-  texts[2] = "70";
-  texts[3] = "1";
+  TextOf(texts, Sake) = "200";
+  TextOf(texts, Beer) = "300";
+  TextOf(texts, Weight) = "70";
+  TextOf(texts, Hours) = "1";
   // C = 35.7615 / 54.6 to ten decimals = 0.6549725275; (C - 0.15) x 1000 / 2000.
   ExpectReport(GuiltyBox("0.25248626375"), ReportFor(texts));
 }
 
 TEST(MakeReport, ComputedEdgeCasesFromTypedTexts) {
-  InputTexts texts = InitialInputTexts();
-  texts[9] = texts[10] = texts[11] = "0";  // every strength 0
+  // Every strength 0.
+  InputTexts texts = Typed({{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}});
   ExpectReport(ZeroBox(), ReportFor(texts));
-  texts[6] = "0";  // and no elimination: exactly 0
+  TextOf(texts, Rate) = "0";  // and no elimination: exactly 0
   ExpectReport(NotApplicableBox("0"), ReportFor(texts));
 
-  texts = InitialInputTexts();
-  texts[5] = "0";
+  texts = Typed({{Factor, "0"}});
   ExpectReport(FaultBox(kDivisionByZero), ReportFor(texts));
-  texts = InitialInputTexts();
-  texts[12] = "0";
+  texts = Typed({{Divisor, "0"}});
   ExpectReport(FaultBox(kDivisionByZero), ReportFor(texts));
-  texts = InitialInputTexts();
-  texts[0] = "1e999";
+  texts = Typed({{Sake, "1e999"}});
   ExpectReport(FaultBox(kOverflow), ReportFor(texts));
 }
 

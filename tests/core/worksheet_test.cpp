@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "core/calculation.h"
-#include "core/number_reading.h"
-#include "core/number_text.h"
-#include "core/verdict.h"
+#include "support/input_boxes.h"
 #include "support/text_compare.h"
 
 namespace widmark {
@@ -18,11 +14,7 @@ namespace {
 
 constexpr PrintTime kPrintedAt{2026, 1, 2, 3, 4, 5};
 
-InputTexts With(std::initializer_list<std::pair<std::size_t, const char*>> changes,
-                InputTexts texts = InitialInputTexts()) {
-  for (const auto& [text_box, text] : changes) texts[text_box - 1] = text;
-  return texts;
-}
+using namespace testing;  // the input boxes and Typed
 
 // What the clear command leaves in the boxes, with the divisor the user had.
 InputTexts Cleared() {
@@ -39,112 +31,133 @@ const WorksheetRow& Row(const Worksheet& sheet, WorksheetItem item) {
   return *row;
 }
 
-struct StepValue {
-  WorksheetItem item;
-  std::function<double(const CalculationOutcome&)> value;
+// The rows of the computation's steps, in the order they are formed.
+constexpr WorksheetItem kSteps[] = {
+    WorksheetItem::EthanolVolume,      WorksheetItem::EthanolMass,
+    WorksheetItem::BodyWater,          WorksheetItem::ElapsedTime,
+    WorksheetItem::StartConcentration, WorksheetItem::Eliminated,
+    WorksheetItem::BloodAlcohol,       WorksheetItem::Breath,
 };
 
-const std::vector<StepValue> kSteps = {
-    {WorksheetItem::EthanolVolume, [](const auto& o) { return o.Steps.EthanolVolume; }},
-    {WorksheetItem::EthanolMass, [](const auto& o) { return o.Steps.EthanolMass; }},
-    {WorksheetItem::BodyWater, [](const auto& o) { return o.Steps.BodyWater; }},
-    {WorksheetItem::ElapsedTime, [](const auto& o) { return o.Steps.ElapsedTime; }},
-    {WorksheetItem::StartConcentration, [](const auto& o) { return o.Steps.StartConcentration; }},
-    {WorksheetItem::Eliminated, [](const auto& o) { return o.Steps.Eliminated; }},
-    {WorksheetItem::BloodAlcohol, [](const auto& o) { return o.Steps.BloodAlcohol; }},
-    {WorksheetItem::Breath, [](const auto& o) { return o.Breath; }},
+constexpr const char* kGuilty = "0.15を超える：可罰的酒気帯び運転に該当";
+constexpr const char* kNotApplicable = "0.15以下：可罰的酒気帯び運転に該当しない";
+constexpr const char* kZero = "0未満：アルコール保有量は0";
+
+// A breath value at the ends of the ranges, its combination of ends (nullptr
+// where two combinations tie and either may be named) and its verdict.
+struct RangeEnd {
+  const char* value;
+  const char* working;
+  const char* verdict;
 };
 
+// Every figure below was worked out apart from this code, in IEEE double
+// (python3's float) in the computation's order, and written to 15
+// significant digits.
 struct ComputedCase {
   const char* name;
   InputTexts texts;
+  std::vector<std::string> steps;  // the values of kSteps' rows
+  const char* verdict;
+  RangeEnd least, most;
 };
 
 void PrintTo(const ComputedCase& c, std::ostream* os) { *os << c.name; }
 
 class WorksheetOfAComputation : public ::testing::TestWithParam<ComputedCase> {};
 
-TEST_P(WorksheetOfAComputation, GivesEveryStepAsCalculateForms) {
-  const InputTexts& texts = GetParam().texts;
-  const CalculationOutcome outcome = Calculate(ReadCalculationInputs(texts));
-  ASSERT_EQ(outcome.Kind, OutcomeKind::Computed);
-  const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
-
-  for (const StepValue& step : kSteps) {
-    SCOPED_TRACE(static_cast<int>(step.item));
-    EXPECT_SAME_TEXT(NumberText(step.value(outcome)), Row(sheet, step.item).Value);
+TEST_P(WorksheetOfAComputation, GivesEveryStep) {
+  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
+  ASSERT_EQ(GetParam().steps.size(), std::size(kSteps));
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    EXPECT_SAME_TEXT(GetParam().steps[i], Row(sheet, kSteps[i]).Value);
   }
   EXPECT_EQ(sheet.Find(WorksheetItem::Refused), nullptr);
   EXPECT_EQ(sheet.Find(WorksheetItem::Fault), nullptr);
 }
 
 TEST_P(WorksheetOfAComputation, WordsTheVerdictOfTheBreathValue) {
-  const InputTexts& texts = GetParam().texts;
-  const double breath = Calculate(ReadCalculationInputs(texts)).Breath;
-  const std::string verdict =
-      Row(MakeWorksheet(texts, kPrintedAt, "11.0"), WorksheetItem::Verdict).Value;
-  switch (Classify(breath)) {
-    case Verdict::Guilty:
-      EXPECT_SAME_TEXT("0.15を超える：可罰的酒気帯び運転に該当", verdict);
-      break;
-    case Verdict::NotApplicable:
-      EXPECT_SAME_TEXT("0.15以下：可罰的酒気帯び運転に該当しない", verdict);
-      break;
-    case Verdict::Zero:
-      EXPECT_SAME_TEXT("0未満：アルコール保有量は0", verdict);
-      break;
+  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
+  EXPECT_SAME_TEXT(GetParam().verdict, Row(sheet, WorksheetItem::Verdict).Value);
+}
+
+TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
+  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
+  const struct {
+    const RangeEnd& want;
+    WorksheetItem value, verdict;
+  } ends[] = {
+      {GetParam().least, WorksheetItem::LeastFavourable, WorksheetItem::LeastFavourableVerdict},
+      {GetParam().most, WorksheetItem::MostFavourable, WorksheetItem::MostFavourableVerdict},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.value == WorksheetItem::LeastFavourable ? "least favourable"
+                                                             : "most favourable");
+    EXPECT_SAME_TEXT(end.want.value, Row(sheet, end.value).Value);
+    if (end.want.working != nullptr) {
+      EXPECT_SAME_TEXT(end.want.working, Row(sheet, end.value).Working);
+    }
+    EXPECT_SAME_TEXT(end.want.verdict, Row(sheet, end.verdict).Value);
   }
 }
 
-// The range ends go through the same computation with only the three factors
-// replaced; the extremes are the largest and smallest of every combination.
-TEST_P(WorksheetOfAComputation, TakesTheExtremesOverTheRanges) {
-  const InputTexts& texts = GetParam().texts;
-  const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
-
-  struct Corner {
-    double breath;
-    std::string working;
-  };
-  std::vector<Corner> corners;
-  for (const char* r : {"0.6", "0.96"})
-    for (const char* k : {"0.11", "0.19"})
-      for (const char* d : {"1900", "2300"}) {
-        const CalculationOutcome outcome =
-            Calculate(ReadCalculationInputs(With({{6, r}, {7, k}, {13, d}}, texts)));
-        ASSERT_EQ(outcome.Kind, OutcomeKind::Computed);
-        corners.push_back(
-            {outcome.Breath, std::string("分布係数 ") + r + "、減少率 " + k + "、換算率 " + d});
-      }
-  const auto [most, least] =
-      std::minmax_element(corners.begin(), corners.end(),
-                          [](const Corner& a, const Corner& b) { return a.breath < b.breath; });
-
-  EXPECT_SAME_TEXT(NumberText(least->breath), Row(sheet, WorksheetItem::LeastFavourable).Value);
-  EXPECT_SAME_TEXT(NumberText(most->breath), Row(sheet, WorksheetItem::MostFavourable).Value);
-  // A tie between two corners leaves the choice open; the value is what counts.
-  const auto ties = [&](double breath) {
-    return std::count_if(corners.begin(), corners.end(),
-                         [&](const Corner& c) { return c.breath == breath; });
-  };
-  if (ties(least->breath) == 1) {
-    EXPECT_SAME_TEXT(least->working, Row(sheet, WorksheetItem::LeastFavourable).Working);
-  }
-  if (ties(most->breath) == 1) {
-    EXPECT_SAME_TEXT(most->working, Row(sheet, WorksheetItem::MostFavourable).Working);
-  }
-  EXPECT_LT(most->breath, least->breath);
-}
+// The range ends of the initial texts, which change the verdict.
+const RangeEnd kInitialLeast{"0.390244360894737", "分布係数 0.6、減少率 0.11、換算率 1900",
+                             kGuilty};
+const RangeEnd kInitialMost{"0.148767468956522", "分布係数 0.96、減少率 0.19、換算率 2300",
+                            kNotApplicable};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetOfAComputation,
-    ::testing::Values(ComputedCase{"InitialTexts", InitialInputTexts()},
-                      ComputedCase{"TypedAfterClear",
-                                   With({{1, "200"}, {2, "300"}, {3, "70"}, {4, "1"}}, Cleared())},
-                      ComputedCase{"TwentyMinutes", With({{8, "20"}})},
-                      ComputedCase{"NoStrengthsNegative", With({{10, "0"}, {11, "0"}})},
-                      ComputedCase{"NegativeHours", With({{4, "-1"}})},
-                      ComputedCase{"NegativeVolume", With({{1, "-400"}, {2, "0"}})}),
+    ::testing::Values(
+        ComputedCase{
+            "InitialTexts",
+            InitialInputTexts(),
+            {"45", "35.7615", "67.2", "1", "0.5321651786", "0.19", "342.1651786", "0.1710825893"},
+            kGuilty,
+            kInitialLeast,
+            kInitialMost},
+        // r 0.78 and elimination 0.15 from the clear; the ranges replace both,
+        // so their ends are those of the initial texts.
+        ComputedCase{
+            "TypedAfterClear",
+            Typed({{Sake, "200"}, {Beer, "300"}, {Weight, "70"}, {Hours, "1"}}, Cleared()),
+            {"45", "35.7615", "54.6", "1", "0.6549725275", "0.15", "504.9725275", "0.25248626375"},
+            kGuilty,
+            kInitialLeast,
+            kInitialMost},
+        ComputedCase{
+            "TwentyMinutes",
+            Typed({{Minutes, "20"}}),
+            {"45", "35.7615", "67.2", "1.3333333333", "0.5321651786", "0.253333333327",
+             "278.831845273", "0.1394159226365"},
+            kNotApplicable,
+            {"0.370946115282632", "分布係数 0.6、減少率 0.11、換算率 1900", kGuilty},
+            {"0.121231237075217", "分布係数 0.96、減少率 0.19、換算率 2300", kNotApplicable}},
+        // C is 0, so r changes nothing and the ends tie in pairs.
+        ComputedCase{"NoStrengthsNegative",
+                     Typed({{SakeDegrees, "0"}, {BeerDegrees, "0"}}),
+                     {"0", "0", "67.2", "1", "0", "0.19", "-190", "-0.095"},
+                     kZero,
+                     {"-0.0478260869565217", nullptr, kZero},
+                     {"-0.1", nullptr, kZero}},
+        // Before drinking began the elimination runs backwards: the highest
+        // rate is then the least favourable.
+        ComputedCase{
+            "NegativeHours",
+            Typed({{Hours, "-1"}}),
+            {"45", "35.7615", "67.2", "-1", "0.5321651786", "-0.19", "722.1651786", "0.3610825893"},
+            kGuilty,
+            {"0.548139097736842", "分布係数 0.6、減少率 0.19、換算率 1900", kGuilty},
+            {"0.279202251565217", "分布係数 0.96、減少率 0.11、換算率 2300", kGuilty}},
+        ComputedCase{"NegativeVolume",
+                     Typed({{Sake, "-400"}, {Beer, "0"}}),
+                     {"-60", "-47.682", "67.2", "1", "-0.7095535714", "0.19", "-899.5535714",
+                      "-0.4497767857"},
+                     kZero,
+                     {"-0.35632763973913", "分布係数 0.96、減少率 0.11、換算率 2300", kZero},
+                     {"-0.697518797", "分布係数 0.6、減少率 0.19、換算率 1900", kZero}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Figures of the initial texts that a reader can check by hand.
@@ -177,97 +190,109 @@ TEST(Worksheet, InitialTextsChangeVerdictAcrossTheRanges) {
 // Before drinking began the elimination runs backwards: the highest rate is
 // then the least favourable.
 TEST(Worksheet, NegativeTimeTurnsTheEliminationRateEndsRound) {
-  const Worksheet sheet = MakeWorksheet(With({{4, "-1"}}), kPrintedAt, "11.0");
+  const Worksheet sheet = MakeWorksheet(Typed({{Hours, "-1"}}), kPrintedAt, "11.0");
   EXPECT_SAME_TEXT("分布係数 0.6、減少率 0.19、換算率 1900",
                    Row(sheet, WorksheetItem::LeastFavourable).Working);
 }
 
-struct InputCase {
-  WorksheetItem item;
-  std::size_t text_box;  // 1 for Text1
-};
-
-const InputCase kInputs[] = {
-    {WorksheetItem::SakeVolume, 1},      {WorksheetItem::BeerVolume, 2},
-    {WorksheetItem::BodyWeight, 3},      {WorksheetItem::ElapsedHours, 4},
-    {WorksheetItem::SpecificGravity, 5}, {WorksheetItem::DistributionFactor, 6},
-    {WorksheetItem::EliminationRate, 7}, {WorksheetItem::ElapsedMinutes, 8},
-    {WorksheetItem::OtherVolume, 9},     {WorksheetItem::SakeStrength, 10},
-    {WorksheetItem::BeerStrength, 11},   {WorksheetItem::OtherStrength, 12},
-    {WorksheetItem::BreathDivisor, 13},
-};
-
-TEST(Worksheet, ShowsEachInputAsTypedAndAsRead) {
+TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
   // Every box holds a different text, so a row that reads the wrong box shows.
-  const InputTexts texts = {"210", "310kg", " 7 1", "2",   "0.79", "",     "abc",
-                            "15",  "20",    "14.5", "5.5", "12",   "2,100"};
+  const InputTexts texts = Typed({{Sake, "210"},
+                                  {Beer, "310kg"},
+                                  {Weight, " 7 1"},
+                                  {Hours, "2"},
+                                  {Gravity, "0.79"},
+                                  {Factor, ""},
+                                  {Rate, "abc"},
+                                  {Minutes, "15"},
+                                  {Other, "20"},
+                                  {SakeDegrees, "14.5"},
+                                  {BeerDegrees, "5.5"},
+                                  {OtherDegrees, "12"},
+                                  {Divisor, "2,100"}});
+  const struct {
+    WorksheetItem item;
+    const char* name;
+    const char* working;
+    const char* value;
+    const char* unit;
+  } rows[] = {
+      {WorksheetItem::SakeVolume, "日本酒の量", "「210」", "210", "CC"},
+      {WorksheetItem::SakeStrength, "日本酒の度数", "「14.5」", "14.5", "度"},
+      {WorksheetItem::BeerVolume, "ビールの量", "「310kg」", "310", "CC"},
+      {WorksheetItem::BeerStrength, "ビールの度数", "「5.5」", "5.5", "度"},
+      {WorksheetItem::OtherVolume, "ワインその他の量", "「20」", "20", "CC"},
+      {WorksheetItem::OtherStrength, "ワインその他の度数", "「12」", "12", "度"},
+      {WorksheetItem::BodyWeight, "体重", "「 7 1」", "71", "kg"},
+      {WorksheetItem::ElapsedHours, "飲酒開始後の経過時間", "「2」", "2", "時間"},
+      {WorksheetItem::ElapsedMinutes, "経過時間の分", "「15」", "15", "分"},
+      {WorksheetItem::SpecificGravity, "エタノールの比重", "「0.79」", "0.79", ""},
+      {WorksheetItem::DistributionFactor, "アルコール体内分布係数", "「」", "0", ""},
+      {WorksheetItem::EliminationRate, "体内アルコール減少率", "「abc」", "0", "g/kg/時間"},
+      {WorksheetItem::BreathDivisor, "血中量の呼気量への換算率", "「2,100」", "2", ""},
+  };
   const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
   ASSERT_FALSE(sheet.Sections.empty());
-  EXPECT_EQ(sheet.Sections[0].Rows.size(), 13u);
-  for (const InputCase& input : kInputs) {
-    SCOPED_TRACE("Text" + std::to_string(input.text_box));
-    const std::string& typed = texts[input.text_box - 1];
-    const WorksheetRow& row = Row(sheet, input.item);
-    EXPECT_SAME_TEXT("「" + typed + "」", row.Working);
-    EXPECT_SAME_TEXT(NumberText(ReadNumber(typed)), row.Value);
+  const std::vector<WorksheetRow>& shown = sheet.Sections[0].Rows;
+  ASSERT_EQ(shown.size(), std::size(rows));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(shown[i].Item, rows[i].item);
+    EXPECT_SAME_TEXT(rows[i].name, shown[i].Name);
+    EXPECT_SAME_TEXT(rows[i].working, shown[i].Working);
+    EXPECT_SAME_TEXT(rows[i].value, shown[i].Value);
+    EXPECT_SAME_TEXT(rows[i].unit, shown[i].Unit);
   }
 }
 
-struct RefusedCase {
+// Refused inputs and arithmetic faults: one row says why, in place of the
+// steps, the verdict and the range ends.
+struct NoStepsCase {
   const char* name;
   InputTexts texts;
-  const char* notice;
+  WorksheetItem item;
+  const char* row_name;
+  const char* working;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoStepsCase& c, std::ostream* os) { *os << c.name; }
 
-class WorksheetOfRefusedInputs : public ::testing::TestWithParam<RefusedCase> {};
+class WorksheetWithoutSteps : public ::testing::TestWithParam<NoStepsCase> {};
 
-TEST_P(WorksheetOfRefusedInputs, SaysSoInsteadOfTheSteps) {
+TEST_P(WorksheetWithoutSteps, SaysWhyInsteadOfTheSteps) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
-  const WorksheetRow& refused = Row(sheet, WorksheetItem::Refused);
-  EXPECT_NE(refused.Working.find(GetParam().notice), std::string::npos) << refused.Working;
-  for (const StepValue& step : kSteps) EXPECT_EQ(sheet.Find(step.item), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::Verdict), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::MostFavourable), nullptr);
+  const WorksheetRow& why = Row(sheet, GetParam().item);
+  EXPECT_SAME_TEXT(GetParam().row_name, why.Name);
+  EXPECT_SAME_TEXT(GetParam().working, why.Working);
+  EXPECT_SAME_TEXT("", why.Value);
+  for (WorksheetItem step : kSteps) EXPECT_EQ(sheet.Find(step), nullptr);
+  for (WorksheetItem later :
+       {WorksheetItem::Verdict, WorksheetItem::LeastFavourable, WorksheetItem::MostFavourable})
+    EXPECT_EQ(sheet.Find(later), nullptr);
   EXPECT_NE(sheet.Find(WorksheetItem::SakeVolume), nullptr);
   EXPECT_NE(sheet.Find(WorksheetItem::PrintedAt), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorksheetOfRefusedInputs,
-    ::testing::Values(RefusedCase{"AfterClear", Cleared(), "飲酒量を入力してください"},
-                      RefusedCase{"NoTime", With({{4, "0"}}),
-                                  "飲酒開始後の経過時間を入力してください"},
-                      RefusedCase{"NoWeight", With({{3, ""}}), "体重を入力してください"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct FaultCase {
-  const char* name;
-  InputTexts texts;
-  const char* message;
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
-class WorksheetOfAFault : public ::testing::TestWithParam<FaultCase> {};
-
-TEST_P(WorksheetOfAFault, QuotesTheFaultInsteadOfTheSteps) {
-  ASSERT_EQ(Calculate(ReadCalculationInputs(GetParam().texts)).Kind, OutcomeKind::Fault);
-  const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
-  const WorksheetRow& fault = Row(sheet, WorksheetItem::Fault);
-  EXPECT_NE(fault.Working.find(GetParam().message), std::string::npos) << fault.Working;
-  for (const StepValue& step : kSteps) EXPECT_EQ(sheet.Find(step.item), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::Verdict), nullptr);
-  EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
-}
+constexpr const char* kRefused = "計算しません（入力の不足）";
+constexpr const char* kFault = "計算できません（計算エラー）";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WorksheetOfAFault,
-    ::testing::Values(FaultCase{"NoBodyWater", With({{6, "0"}}), "０で割る計算"},
-                      FaultCase{"NoDivisor", With({{13, "0"}}), "０で割る計算"},
-                      FaultCase{"HugeVolume", With({{1, "1e999"}}), "数値が大きすぎる"}),
+    Cases, WorksheetWithoutSteps,
+    ::testing::Values(
+        NoStepsCase{"AfterClear", Cleared(), WorksheetItem::Refused, kRefused,
+                    "日本酒、ビール、ワインその他の量がどれも0です。飲酒量を入力してください"},
+        NoStepsCase{"NoTime", Typed({{Hours, "0"}}), WorksheetItem::Refused, kRefused,
+                    "経過時間の時間と分がどちらも0です。飲酒開始後の経過時間を入力してください"},
+        NoStepsCase{"NoWeight", Typed({{Weight, ""}}), WorksheetItem::Refused, kRefused,
+                    "体重が0です。体重を入力してください"},
+        NoStepsCase{"NoBodyWater", Typed({{Factor, "0"}}), WorksheetItem::Fault, kFault,
+                    "０で割る計算になったため、計算できません。"
+                    "アルコール体内分布係数と換算率を確かめてください。"},
+        NoStepsCase{"NoDivisor", Typed({{Divisor, "0"}}), WorksheetItem::Fault, kFault,
+                    "０で割る計算になったため、計算できません。"
+                    "アルコール体内分布係数と換算率を確かめてください。"},
+        NoStepsCase{"HugeVolume", Typed({{Sake, "1e999"}}), WorksheetItem::Fault, kFault,
+                    "数値が大きすぎるため、計算できません。入力した数値を確かめてください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
@@ -326,21 +351,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 hours: 0.0760825893, no longer guilty; 169 - 120 = 49 to 0.
         DrivingRows{
             "UnderTheLine",
-            With({{4, "2"}}),
+            Typed({{Hours, "2"}}),
             {{"入力された経過時間の時点で", "すでに0.15以下"},
              {"飲酒開始から2時間49分", "あと49分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと3時間9分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと5時間45分"}}},
         DrivingRows{
             "NoElimination",
-            With({{7, "0"}}),
+            Typed({{Rate, "0"}}),
             {{"減少率が0のため、時間がたっても", "下がりません"},
              {"減少率が0のため、時間がたっても", "下がりません"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと6時間45分"}}},
         DrivingRows{
             "NegativeElimination",
-            With({{7, "-0.1"}}),
+            Typed({{Rate, "-0.1"}}),
             {{"減少率が負のため、時間がたっても", "下がりません"},
              {"減少率が負のため、時間がたっても", "下がりません"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
@@ -349,21 +374,21 @@ INSTANTIATE_TEST_SUITE_P(
         // hours is written without its minutes.
         DrivingRows{
             "WholeHours",
-            With({{1, "720"}, {4, "2"}, {8, "5"}}),
+            Typed({{Sake, "720"}, {Hours, "2"}, {Minutes, "5"}}),
             {{"飲酒開始から6時間5分", "あと4時間"},
              {"飲酒開始から7時間40分", "あと5時間35分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から18時間35分", "あと16時間30分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から21時間10分",
               "あと19時間5分"}}},
         DrivingRows{"NotWithinAHundredYears",
-                    With({{1, "1e300"}}),
+                    Typed({{Sake, "1e300"}}),
                     {{"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"}}},
         DrivingRows{
             "FaultOnTheWay",
-            With({{13, "1e-305"}}),
+            Typed({{Divisor, "1e-305"}}),
             {{"計算できません（計算エラー）", ""},
              {"計算できません（計算エラー）", ""},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
@@ -377,7 +402,7 @@ TEST(Worksheet, PlotsTheBreathValueOnlyAfterAComputedValue) {
   EXPECT_EQ(initial.Plot->EndHours, 7.75);  // 465 minutes
   EXPECT_EQ(initial.Plot->TypedHours, 1.0);
 
-  for (const InputTexts& texts : {Cleared(), With({{6, "0"}})}) {
+  for (const InputTexts& texts : {Cleared(), Typed({{Factor, "0"}})}) {
     const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
     EXPECT_FALSE(sheet.Plot);
     for (WorksheetItem item :

@@ -27,10 +27,13 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "support/input_boxes.h"
 #include "ui/printing/page_painter.h"
 
 namespace widmark {
 namespace {
+
+using namespace testing;  // the input boxes and Typed
 
 const QColor kWindowBack(0xC0, 0xC0, 0xC0);
 const QColor kResultBack(0xE0, 0xE0, 0xE0);
@@ -206,12 +209,6 @@ struct PageCase {
 
 void PrintTo(const PageCase& page, std::ostream* os) { *os << page.name; }
 
-InputTexts With(std::size_t text_box, const char* text) {
-  InputTexts texts = InitialInputTexts();
-  texts[text_box - 1] = text;
-  return texts;
-}
-
 class PrintedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
@@ -267,16 +264,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintedPage,
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"RefusedA4", With(2, "0"), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
-        PageCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"GuiltyLetter", With(1, "720"), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"NeverFallsA4", With(7, "0"), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"RefusedA4", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
+        PageCase{"FaultLetter", Typed({{Factor, "0"}}), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"LongNumbersA5", Typed({{Minutes, "20"}}), QPageSize::A5, QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"GuiltyLetter", Typed({{Sake, "720"}}), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"NeverFallsA4", Typed({{Rate, "0"}}), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
-        PageCase{"LongTypedTextA4",
-                 With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
-                 QPageSize::A4, QPageLayout::Portrait}),
+        PageCase{
+            "LongTypedTextA4",
+            Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
+            QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The page rendered by poppler at `dpi`, in grey.
@@ -351,9 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarginCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
         MarginCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
-        MarginCase{"UnderTheLineA4", With(4, "2"), QPageSize::A4, QPageLayout::Portrait},
-        MarginCase{"UnderTheLineLetter", With(4, "2"), QPageSize::Letter, QPageLayout::Portrait},
-        MarginCase{"RefusedLetter", With(2, "0"), QPageSize::Letter, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
+        MarginCase{"UnderTheLineLetter", Typed({{Hours, "2"}}), QPageSize::Letter,
+                   QPageLayout::Portrait},
+        MarginCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
+                   QPageLayout::Portrait},
         MarginCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4,
                    QPageLayout::Landscape}),
     [](const auto& info) { return std::string(info.param.name); });

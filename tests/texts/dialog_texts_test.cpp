@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/text_compare.h"
@@ -15,17 +16,29 @@
 namespace widmark {
 namespace {
 
-// Every box by the button that shows it and its place. The inquiry's boxes
+// The dialogs by the names these tests give them.
+Dialog DialogNamed(std::string_view name) {
+  constexpr std::pair<std::string_view, Dialog> kNames[] = {{"Purpose", Dialog::Purpose},
+                                                            {"Ruling", Dialog::Ruling},
+                                                            {"Warning", Dialog::Warning},
+                                                            {"Effects", Dialog::Effects},
+                                                            {"Defaults", Dialog::Defaults}};
+  for (const auto& [named, dialog] : kNames)
+    if (named == name) return dialog;
+  throw std::out_of_range("no dialog named " + std::string(name));
+}
+
+// Every box by the dialog that shows it and its place. The inquiry's boxes
 // are 0 the question, 1 the answer to Yes, 2 the answer to any other reply.
-const BoxText& BoxAt(std::string_view button, std::size_t index) {
-  if (button == "Command5") {
+const BoxText& BoxAt(std::string_view dialog, std::size_t index) {
+  if (dialog == "Inquiry") {
     const InquiryDialog& inquiry = Inquiry();
     if (index == 0) return inquiry.Question;
     if (index == 1) return inquiry.YesAnswer;
     if (index == 2) return inquiry.OtherAnswer;
     throw std::out_of_range("the inquiry has three boxes");
   }
-  const auto boxes = InformationDialogOf(button).Boxes;
+  const auto boxes = BoxesOf(DialogNamed(dialog));
   if (index >= boxes.size()) throw std::out_of_range("no such box");
   return boxes[index];
 }
@@ -55,9 +68,11 @@ bool OnlyBlanks(std::string_view line) {
 // show. Every blank is an escape (U+0020 or U+3000) and so is every character
 // with a look-alike (U+FF5E, U+30FB, U+FF08/U+FF09, U+FF0D, U+FF1F, U+30AA
 // against U+30A9, the item letters U+30A4 and U+30ED, full-width digits and
-// point), so a slip in the data cannot hide behind the same slip here.
+// point, and the ideographic comma U+3001 and full stop U+3002 against their
+// half-width forms), so a slip in the data cannot hide behind the same slip
+// here.
 struct ExpectedBox {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   const char* title;
   ButtonSet buttons;
@@ -65,75 +80,75 @@ struct ExpectedBox {
 };
 
 const std::vector<ExpectedBox> kExpectedBoxes = {
-    {"Command4",
+    {"Purpose",
      0,
      "使用目的",
      ButtonSet::OkOnly,
      {
-         "\u0020\u30A4\u3000前日の夜、深酒を飲んだような場合、翌朝、アルコールが残っている場合があります。\u3000",
+         "\u0020\u30A4\u3000前日の夜\u3001深酒を飲んだような場合\u3001翌朝\u3001アルコールが残っている場合があります\u3002\u3000",
          "\u0020",
-         "\u0020\u0020\u0020\u0020\u0020このような場合、確認のため使用して下さい。\u0020\u3000",
+         "\u0020\u0020\u0020\u0020\u0020このような場合\u3001確認のため使用して下さい\u3002\u0020\u3000",
          "\u0020",
-         "\u0020\u0020\u0020\u0020この場合、慎重に計算させるため、最も安全\u30FB被検査者に不利な数値、\u3000",
+         "\u0020\u0020\u0020\u0020この場合\u3001慎重に計算させるため\u3001最も安全\u30FB被検査者に不利な数値\u3001\u3000",
          "\u0020\u3000",
          "\u0020\u3000"
-         "1\u3000飲酒開始後の経過時間欄には「飲酒終了時からの経過時間」を入力し、\u3000",
+         "1\u3000飲酒開始後の経過時間欄には「飲酒終了時からの経過時間」を入力し\u3001\u3000",
          "\u0020\u3000",
          "\u0020\u3000"
-         "2\u3000体内分布係数は「0.6」を、\u3000",
+         "2\u3000体内分布係数は「0.6」を\u3001\u3000",
          "\u0020\u3000",
          "\u0020\u3000"
-         "3\u3000アルコール減少率は最低値「0.11」を入力して、\u3000",
+         "3\u3000アルコール減少率は最低値「0.11」を入力して\u3001\u3000",
          "\u3000\u3000",
-         "\u0020\u0020\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000計算して下さい。\u3000",
+         "\u0020\u0020\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000計算して下さい\u3002\u3000",
          "",
-         "\u0020\u0020\u30ED\u3000警察、検察庁はウィドマーク法により、酒気帯び運転を事件として立件する場合があります。",
+         "\u0020\u0020\u30ED\u3000警察\u3001検察庁はウィドマーク法により\u3001酒気帯び運転を事件として立件する場合があります\u3002",
          "\u0020",
-         "\u0020\u0020\u0020\u0020\u0020\u0020警察、検察庁の計算が正しいか否かの確認に使用して下さい。",
+         "\u0020\u0020\u0020\u0020\u0020\u0020警察\u3001検察庁の計算が正しいか否かの確認に使用して下さい\u3002",
      }},
-    {"Command4",
+    {"Purpose",
      1,
      "ご注意",
      ButtonSet::OkOnly,
      {
-         "\u3000この計算方法を一般の人に教えることについては、ご注意下さい。",
+         "\u3000この計算方法を一般の人に教えることについては\u3001ご注意下さい\u3002",
          "\u0020",
-         "\u0020\u0020「保有アルコール量が\uFF10\uFF0E\uFF11\uFF15ミリグラム未満であれば、酒気帯び運転が許される」というような\uFF0D「とんでもない誤解」\uFF0Dを、一般の人に招くおそれがあるからです。\u3000",
+         "\u0020\u0020「保有アルコール量が\uFF10\uFF0E\uFF11\uFF15ミリグラム未満であれば\u3001酒気帯び運転が許される」というような\uFF0D「とんでもない誤解」\uFF0Dを\u3001一般の人に招くおそれがあるからです\u3002\u3000",
          "\u0020",
-         "\u0020\u0020一般の人向けには、被検査者に最も不利な、安全な計算方法、既定値を採用したプログラムを別途作成しています。",
+         "\u0020\u0020一般の人向けには\u3001被検査者に最も不利な\u3001安全な計算方法\u3001既定値を採用したプログラムを別途作成しています\u3002",
      }},
-    {"Command7",
+    {"Ruling",
      0,
      "判決例",
      ButtonSet::OkOnly,
      {
-         "大阪地裁平成\uFF11\uFF19年\uFF16月\uFF11\uFF11日判決は、\u0020",
+         "大阪地裁平成\uFF11\uFF19年\uFF16月\uFF11\uFF11日判決は\u3001\u0020",
          "",
-         "ウィドマーク法により酒気帯びの有無を判定するためには、被検査者に最も有利な条件で計算すべきであると判示し",
+         "ウィドマーク法により酒気帯びの有無を判定するためには\u3001被検査者に最も有利な条件で計算すべきであると判示し",
          "",
-         "飲酒開始時からの経過時間を使用し、\u0020",
+         "飲酒開始時からの経過時間を使用し\u3001\u0020",
          "",
-         "アルコール分布係数、アルコール減少率などは被検査者に最も有利な数値0.96、\u0020"
-         "0.19を使用し、\u0020",
+         "アルコール分布係数\u3001アルコール減少率などは被検査者に最も有利な数値0.96\u3001\u0020"
+         "0.19を使用し\u3001\u0020",
          "",
-         "エチルアルコールの比重については0.7947を使用しています。",
+         "エチルアルコールの比重については0.7947を使用しています\u3002",
      }},
-    {"Command9",
+    {"Warning",
      0,
      "地獄への警告",
      ButtonSet::OkOnly,
      {
-         "飲酒運転の危険性や悲惨な事故が報道されているにもかかわらず、懲りない人がいます。",
+         "飲酒運転の危険性や悲惨な事故が報道されているにもかかわらず\u3001懲りない人がいます\u3002",
          "",
-         "体内分布係数を0.6と入力し、アルコール減少率を0.11と入力して計算して下さい。体内アルコールの想定、最大量が表示されます。\u0020",
+         "体内分布係数を0.6と入力し\u3001アルコール減少率を0.11と入力して計算して下さい\u3002体内アルコールの想定\u3001最大量が表示されます\u3002\u0020",
          "",
-         "飲酒運転をするあなたは、人間としての優しさはなく、自分のことのみを考える利己的な人なのでしょう。",
+         "飲酒運転をするあなたは\u3001人間としての優しさはなく\u3001自分のことのみを考える利己的な人なのでしょう\u3002",
          "",
-         "地獄に堕ちて下さい。",
+         "地獄に堕ちて下さい\u3002",
          "",
-         "神は、見ています。",
+         "神は\u3001見ています\u3002",
      }},
-    {"Command10",
+    {"Effects",
      0,
      "影響",
      ButtonSet::OkOnly,
@@ -141,81 +156,81 @@ const std::vector<ExpectedBox> kExpectedBoxes = {
          "呼気濃度0.1\uFF5E"
          "0.5mg\u30FB\u30FB\u30FBほろ酔い",
          "",
-         "\u30FB\u30FB\u30FBいわゆる「ほろ酔い」は、脳の理性をつかさどる部分、大脳新皮質がアルコールの影響を受けている状態です。抑制する能力が低下して、気分が高揚し、気が大きくなったりします。思考力、判断力、集中力などが鈍り、反射神経や動体視力にも重大な影響があります。\u0020",
+         "\u30FB\u30FB\u30FBいわゆる「ほろ酔い」は\u3001脳の理性をつかさどる部分\u3001大脳新皮質がアルコールの影響を受けている状態です\u3002抑制する能力が低下して\u3001気分が高揚し\u3001気が大きくなったりします\u3002思考力\u3001判断力\u3001集中力などが鈍り\u3001反射神経や動体視力にも重大な影響があります\u3002\u0020",
          "",
          "呼気濃度0.5\uFF5E"
          "1mg\u30FB\u30FB\u30FB酩酊",
          "",
-         "\u30FB\u30FB\u30FBアルコールの影響が、大脳新皮質から内側の大脳辺縁系や小脳にまで広がると酔っ払いの状態になります。感情や運動をつかさどる脳の機能が低下するため、感情の起伏が激しくなったり、千鳥足になったりします。",
+         "\u30FB\u30FB\u30FBアルコールの影響が\u3001大脳新皮質から内側の大脳辺縁系や小脳にまで広がると酔っ払いの状態になります\u3002感情や運動をつかさどる脳の機能が低下するため\u3001感情の起伏が激しくなったり\u3001千鳥足になったりします\u3002",
          "",
          "呼気濃度1\uFF5E"
          "1.5mg\u30FB\u30FB\u30FB泥酔",
          "",
-         "大脳辺縁系や小脳まで、すっかりアルコールの影響を受けて、酔いつぶれた状態です。言語がめちゃくちゃになったり、意識がはっきりしなくなり、まともに立てなくなったりします。",
+         "大脳辺縁系や小脳まで\u3001すっかりアルコールの影響を受けて\u3001酔いつぶれた状態です\u3002言語がめちゃくちゃになったり\u3001意識がはっきりしなくなり\u3001まともに立てなくなったりします\u3002",
      }},
-    {"Command11",
+    {"Defaults",
      0,
      "ディフ\u30AAルト数値",
      ButtonSet::OkOnly,
      {
-         "ディフ\u30A9ルト数値は、",
+         "ディフ\u30A9ルト数値は\u3001",
          "",
          "アルコール体内分布率は日本人の最大値0.96\uFF08"
          "0.6\uFF5E"
-         "0.96\uFF09を、",
+         "0.96\uFF09を\u3001",
          "",
          "アルコール減少率は最大値0.19\uFF08"
          "0.11\uFF5E"
-         "0.19\uFF09を、",
+         "0.19\uFF09を\u3001",
          "",
          "血中量の呼気量への換算率は1/2000\uFF08"
          "1900\uFF5E"
-         "2300\uFF09を入力しています。",
+         "2300\uFF09を入力しています\u3002",
          "",
-         "計算目的に適した数値に入力し直して、計算してみて下さい。",
+         "計算目的に適した数値に入力し直して\u3001計算してみて下さい\u3002",
      }},
-    {"Command5",
+    {"Inquiry",
      0,
      "お尋ね",
      ButtonSet::YesNo,
      {
-         "このプログラムを、作成者に無断でコピーしたり、インストールしたり、添付ファイルで送信したりしましたか\uFF1F",
+         "このプログラムを\u3001作成者に無断でコピーしたり\u3001インストールしたり\u3001添付ファイルで送信したりしましたか\uFF1F",
      }},
-    {"Command5",
+    {"Inquiry",
      1,
      "お遊びです",
      ButtonSet::OkOnly,
      {
          "\uFF0D\uFF0D\uFF0D\u3000警告\u3000\uFF0D\uFF0D\uFF0D",
          "",
-         "プログラムの著作物を複製する権利は、著作権法により、その著作者が専有しています。無断で複製すると、複製権の侵害になります。",
+         "プログラムの著作物を複製する権利は\u3001著作権法により\u3001その著作者が専有しています\u3002無断で複製すると\u3001複製権の侵害になります\u3002",
          "",
-         "複製権を侵害すると、刑事罰や損害賠償の対象となることがあります。\u0020",
+         "複製権を侵害すると\u3001刑事罰や損害賠償の対象となることがあります\u3002\u0020",
          "",
-         "(著作権法のお勉強です(^_\u0020^),,,,,)\u3000冗談です。",
+         "(著作権法のお勉強です(^_\u0020^),,,,,)\u3000冗談です\u3002",
      }},
-    {"Command5",
+    {"Inquiry",
      2,
      "お遊びです",
      ButtonSet::OkOnly,
      {
-         "失礼しました。どうぞ、ご使用下さい。",
+         "失礼しました\u3002どうぞ\u3001ご使用下さい\u3002",
      }},
 };
 
 void PrintTo(const ExpectedBox& box, std::ostream* out) {
-  *out << box.button << " box " << box.index + 1;
+  *out << box.dialog << " box " << box.index + 1;
 }
 
 std::string BoxName(const ::testing::TestParamInfo<ExpectedBox>& info) {
-  return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+  return std::string(info.param.dialog) + "Box" + std::to_string(info.param.index + 1);
 }
 
 class EveryBox : public ::testing::TestWithParam<ExpectedBox> {};
 
 TEST_P(EveryBox, HasItsTitleButtonsAndLinesCodePointByCodePoint) {
   const ExpectedBox& want = GetParam();
-  const BoxText& box = BoxAt(want.button, want.index);
+  const BoxText& box = BoxAt(want.dialog, want.index);
   EXPECT_SAME_TEXT(want.title, box.Title);
   EXPECT_EQ(want.buttons, box.Buttons);
   ASSERT_EQ(want.lines.size(), box.Lines.size());
@@ -232,14 +247,14 @@ TEST_P(EveryBox, RequestHasThePromptOfItsLinesWithCrLfBetweenThem) {
     if (i > 0) prompt += "\r\n";
     prompt += want.lines[i];
   }
-  const MessageRequest request = RequestOf(BoxAt(want.button, want.index));
+  const MessageRequest request = RequestOf(BoxAt(want.dialog, want.index));
   EXPECT_SAME_TEXT(want.title, request.Title);
   EXPECT_SAME_TEXT(prompt, request.Prompt);
   EXPECT_EQ(want.buttons, request.Buttons);
 }
 
 TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   const std::string prompt = RequestOf(box).Prompt;
   ASSERT_FALSE(prompt.empty());
   EXPECT_NE(prompt.front(), '\r');
@@ -263,7 +278,7 @@ TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
 // A box whose first or last line has no words would show a bare question or
 // trail off into blank lines.
 TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   ASSERT_FALSE(box.Lines.empty());
   for (std::string_view line : {box.Lines.front(), box.Lines.back()}) {
     EXPECT_FALSE(line.empty());
@@ -273,33 +288,36 @@ TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EveryBox, ::testing::ValuesIn(kExpectedBoxes), BoxName);
 
-TEST(DialogTable, HoldsTheFiveInformationButtonsInOrderAndEveryBoxIsChecked) {
-  std::vector<std::string_view> buttons;
+TEST(DialogTable, HoldsTheFiveInformationDialogsInOrderAndEveryBoxIsChecked) {
+  std::vector<std::string_view> first_titles;
   std::vector<std::size_t> box_counts;
   std::size_t boxes = 0;
-  for (const InformationDialog& dialog : InformationDialogs()) {
-    buttons.push_back(dialog.Button);
-    box_counts.push_back(dialog.Boxes.size());
-    boxes += dialog.Boxes.size();
+  for (Dialog dialog : kDialogs) {
+    const auto shown = BoxesOf(dialog);
+    first_titles.push_back(shown.empty() ? "(none)" : shown.front().Title);
+    box_counts.push_back(shown.size());
+    boxes += shown.size();
   }
-  EXPECT_EQ(
-      (std::vector<std::string_view>{"Command4", "Command7", "Command9", "Command10", "Command11"}),
-      buttons);
+  EXPECT_EQ((std::vector<std::string_view>{"使用目的", "判決例", "地獄への警告", "影響",
+                                           "ディフ\u30AAルト数値"}),
+            first_titles);
   EXPECT_EQ((std::vector<std::size_t>{2, 1, 1, 1, 1}), box_counts);
-  EXPECT_EQ("Command5", Inquiry().Button);
   EXPECT_EQ(boxes + 3, kExpectedBoxes.size()) << "a box without expected lines";
 }
 
-TEST(DialogTable, LookupByButtonFindsTheSameEntryAndRefusesOtherNames) {
-  for (const InformationDialog& dialog : InformationDialogs())
-    EXPECT_EQ(&dialog, &InformationDialogOf(dialog.Button));
-  for (const char* name : {"Command5", "Command1", "Command6", "command4", "Command4 ", ""})
-    EXPECT_THROW(InformationDialogOf(name), std::out_of_range) << "\"" << name << "\"";
+TEST(DialogTable, EveryDialogHasBoxesOfItsOwnAndAValueOutsideTheEnumerationHasNone) {
+  std::set<const BoxText*> seen;
+  for (Dialog dialog : kDialogs)
+    for (const BoxText& box : BoxesOf(dialog))
+      EXPECT_TRUE(seen.insert(&box).second) << box.Title << " is shown by two dialogs";
+  EXPECT_TRUE(BoxesOf(static_cast<Dialog>(-1)).empty());
+  EXPECT_TRUE(BoxesOf(static_cast<Dialog>(std::size(kDialogs))).empty());
 }
 
 TEST(DialogTable, OnlyTheQuestionOffersYesAndNo) {
-  for (const InformationDialog& dialog : InformationDialogs())
-    for (const BoxText& box : dialog.Boxes) EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
+  for (Dialog dialog : kDialogs)
+    for (const BoxText& box : BoxesOf(dialog))
+      EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
   EXPECT_EQ(ButtonSet::YesNo, Inquiry().Question.Buttons);
   EXPECT_EQ(ButtonSet::OkOnly, Inquiry().YesAnswer.Buttons);
   EXPECT_EQ(ButtonSet::OkOnly, Inquiry().OtherAnswer.Buttons);
@@ -319,20 +337,20 @@ TEST(RequestOf, JoinsWithOneCrLfAndKeepsEmptyAndBlankLines) {
 
 // Which lines are empty and which hold only blanks, box by box.
 struct LineShape {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   std::set<std::size_t> empty;
   std::set<std::size_t> only_blanks;
 };
 
 void PrintTo(const LineShape& shape, std::ostream* out) {
-  *out << shape.button << " box " << shape.index + 1;
+  *out << shape.dialog << " box " << shape.index + 1;
 }
 
 class LineShapes : public ::testing::TestWithParam<LineShape> {};
 
 TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
-  const BoxText& box = BoxAt(GetParam().button, GetParam().index);
+  const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   std::set<std::size_t> empty, only_blanks;
   for (std::size_t i = 0; i < box.Lines.size(); ++i) {
     if (box.Lines[i].empty()) empty.insert(i + 1);
@@ -344,20 +362,19 @@ TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LineShapes,
-    ::testing::Values(LineShape{"Command4", 0, {14}, {2, 4, 6, 8, 10, 12, 16}},
-                      LineShape{"Command4", 1, {}, {2, 4}},
-                      LineShape{"Command7", 0, {2, 4, 6, 8}, {}},
-                      LineShape{"Command9", 0, {2, 4, 6, 8}, {}},
-                      LineShape{"Command10", 0, {2, 4, 6, 8, 10}, {}},
-                      LineShape{"Command11", 0, {2, 4, 6, 8}, {}}, LineShape{"Command5", 0, {}, {}},
-                      LineShape{"Command5", 1, {2, 4, 6}, {}}, LineShape{"Command5", 2, {}, {}}),
+    ::testing::Values(LineShape{"Purpose", 0, {14}, {2, 4, 6, 8, 10, 12, 16}},
+                      LineShape{"Purpose", 1, {}, {2, 4}}, LineShape{"Ruling", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Warning", 0, {2, 4, 6, 8}, {}},
+                      LineShape{"Effects", 0, {2, 4, 6, 8, 10}, {}},
+                      LineShape{"Defaults", 0, {2, 4, 6, 8}, {}}, LineShape{"Inquiry", 0, {}, {}},
+                      LineShape{"Inquiry", 1, {2, 4, 6}, {}}, LineShape{"Inquiry", 2, {}, {}}),
     [](const auto& info) {
-      return std::string(info.param.button) + "Box" + std::to_string(info.param.index + 1);
+      return std::string(info.param.dialog) + "Box" + std::to_string(info.param.index + 1);
     });
 
 TEST(LinesOfBlanks, AreTheseBlanksExactly) {
-  const BoxText& purpose = BoxAt("Command4", 0);
-  const BoxText& caution = BoxAt("Command4", 1);
+  const BoxText& purpose = BoxAt("Purpose", 0);
+  const BoxText& caution = BoxAt("Purpose", 1);
   const struct {
     const BoxText& box;
     std::size_t line;
@@ -383,7 +400,7 @@ TEST(LinesOfBlanks, AreTheseBlanksExactly) {
 // every other line begins and ends with a character that is not a blank. A
 // line of blanks counts all its blanks as leading.
 struct LineEnds {
-  const char* button;
+  const char* dialog;
   std::size_t index;
   std::size_t line;
   std::u32string leading;
@@ -391,33 +408,33 @@ struct LineEnds {
 };
 
 const std::vector<LineEnds> kLineEnds = {
-    {"Command4", 0, 1, Ascii(1), Ideographic(1)},
-    {"Command4", 0, 2, Ascii(1), {}},
-    {"Command4", 0, 3, Ascii(5), Ascii(1) + Ideographic(1)},
-    {"Command4", 0, 4, Ascii(1), {}},
-    {"Command4", 0, 5, Ascii(4), Ideographic(1)},
-    {"Command4", 0, 6, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 7, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 8, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 9, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 10, Ascii(1) + Ideographic(1), {}},
-    {"Command4", 0, 11, Ascii(1) + Ideographic(1), Ideographic(1)},
-    {"Command4", 0, 12, Ideographic(2), {}},
-    {"Command4", 0, 13, Ascii(2) + Ideographic(17), Ideographic(1)},
-    {"Command4", 0, 15, Ascii(2), {}},
-    {"Command4", 0, 16, Ascii(1), {}},
-    {"Command4", 0, 17, Ascii(6), {}},
-    {"Command4", 1, 1, Ideographic(1), {}},
-    {"Command4", 1, 2, Ascii(1), {}},
-    {"Command4", 1, 3, Ascii(2), Ideographic(1)},
-    {"Command4", 1, 4, Ascii(1), {}},
-    {"Command4", 1, 5, Ascii(2), {}},
-    {"Command7", 0, 1, {}, Ascii(1)},
-    {"Command7", 0, 5, {}, Ascii(1)},
-    {"Command7", 0, 7, {}, Ascii(1)},
-    {"Command9", 0, 3, {}, Ascii(1)},
-    {"Command10", 0, 3, {}, Ascii(1)},
-    {"Command5", 1, 5, {}, Ascii(1)},
+    {"Purpose", 0, 1, Ascii(1), Ideographic(1)},
+    {"Purpose", 0, 2, Ascii(1), {}},
+    {"Purpose", 0, 3, Ascii(5), Ascii(1) + Ideographic(1)},
+    {"Purpose", 0, 4, Ascii(1), {}},
+    {"Purpose", 0, 5, Ascii(4), Ideographic(1)},
+    {"Purpose", 0, 6, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 7, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 8, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 9, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 10, Ascii(1) + Ideographic(1), {}},
+    {"Purpose", 0, 11, Ascii(1) + Ideographic(1), Ideographic(1)},
+    {"Purpose", 0, 12, Ideographic(2), {}},
+    {"Purpose", 0, 13, Ascii(2) + Ideographic(17), Ideographic(1)},
+    {"Purpose", 0, 15, Ascii(2), {}},
+    {"Purpose", 0, 16, Ascii(1), {}},
+    {"Purpose", 0, 17, Ascii(6), {}},
+    {"Purpose", 1, 1, Ideographic(1), {}},
+    {"Purpose", 1, 2, Ascii(1), {}},
+    {"Purpose", 1, 3, Ascii(2), Ideographic(1)},
+    {"Purpose", 1, 4, Ascii(1), {}},
+    {"Purpose", 1, 5, Ascii(2), {}},
+    {"Ruling", 0, 1, {}, Ascii(1)},
+    {"Ruling", 0, 5, {}, Ascii(1)},
+    {"Ruling", 0, 7, {}, Ascii(1)},
+    {"Warning", 0, 3, {}, Ascii(1)},
+    {"Effects", 0, 3, {}, Ascii(1)},
+    {"Inquiry", 1, 5, {}, Ascii(1)},
 };
 
 std::pair<std::u32string, std::u32string> EndBlanks(std::string_view line) {
@@ -430,24 +447,24 @@ std::pair<std::u32string, std::u32string> EndBlanks(std::string_view line) {
 
 TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
   struct Where {
-    std::string button;
+    std::string dialog;
     std::size_t index, line;
     auto operator<=>(const Where&) const = default;
   };
   std::set<Where> named;
   for (const LineEnds& want : kLineEnds) {
-    SCOPED_TRACE(std::string(want.button) + " box " + std::to_string(want.index + 1) + " line " +
+    SCOPED_TRACE(std::string(want.dialog) + " box " + std::to_string(want.index + 1) + " line " +
                  std::to_string(want.line));
-    const auto [leading, trailing] = EndBlanks(LineOf(BoxAt(want.button, want.index), want.line));
+    const auto [leading, trailing] = EndBlanks(LineOf(BoxAt(want.dialog, want.index), want.line));
     EXPECT_EQ(want.leading, leading);
     EXPECT_EQ(want.trailing, trailing);
-    named.insert({want.button, want.index, want.line});
+    named.insert({want.dialog, want.index, want.line});
   }
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      if (named.count({expected.button, expected.index, i + 1})) continue;
-      SCOPED_TRACE(std::string(expected.button) + " box " + std::to_string(expected.index + 1) +
+      if (named.count({expected.dialog, expected.index, i + 1})) continue;
+      SCOPED_TRACE(std::string(expected.dialog) + " box " + std::to_string(expected.index + 1) +
                    " line " + std::to_string(i + 1));
       const auto [leading, trailing] = EndBlanks(box.Lines[i]);
       EXPECT_TRUE(leading.empty());
@@ -456,10 +473,10 @@ TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
   }
 }
 
-// The items of box 1 of Command4: a blank run, the letter or the ASCII digit,
+// The items of box 1 of the purpose dialog: a blank run, the letter or the ASCII digit,
 // then one ideographic space.
 TEST(PurposeBox, ItemsAreTheKatakanaLettersAndAsciiDigitsEachFollowedByAnIdeographicSpace) {
-  const BoxText& purpose = BoxAt("Command4", 0);
+  const BoxText& purpose = BoxAt("Purpose", 0);
   const struct {
     std::size_t line;
     std::size_t at;
@@ -483,33 +500,33 @@ std::size_t Count(std::string_view text, char32_t point) {
 // belong.
 TEST(LookAlikes, StandWhereTheyBelongAndHowOften) {
   const struct {
-    const char* button;
+    const char* dialog;
     std::size_t index;
     std::size_t line;  // 0 for the title
     char32_t point;
     std::size_t count;
   } cases[] = {
-      {"Command4", 0, 5, U'\u30FB', 1},  {"Command4", 1, 3, U'\uFF0D', 2},
-      {"Command10", 0, 1, U'\uFF5E', 1}, {"Command10", 0, 1, U'\u30FB', 3},
-      {"Command10", 0, 3, U'\u30FB', 3}, {"Command10", 0, 5, U'\uFF5E', 1},
-      {"Command10", 0, 5, U'\u30FB', 3}, {"Command10", 0, 7, U'\u30FB', 3},
-      {"Command10", 0, 9, U'\uFF5E', 1}, {"Command10", 0, 9, U'\u30FB', 3},
-      {"Command11", 0, 0, U'\u30AA', 1}, {"Command11", 0, 0, U'\u30A9', 0},
-      {"Command11", 0, 1, U'\u30A9', 1}, {"Command11", 0, 1, U'\u30AA', 0},
-      {"Command11", 0, 3, U'\uFF08', 1}, {"Command11", 0, 3, U'\uFF09', 1},
-      {"Command11", 0, 3, U'\uFF5E', 1}, {"Command11", 0, 5, U'\uFF08', 1},
-      {"Command11", 0, 5, U'\uFF09', 1}, {"Command11", 0, 5, U'\uFF5E', 1},
-      {"Command11", 0, 7, U'\uFF08', 1}, {"Command11", 0, 7, U'\uFF09', 1},
-      {"Command11", 0, 7, U'\uFF5E', 1}, {"Command5", 0, 1, U'\uFF1F', 1},
-      {"Command5", 1, 1, U'\uFF0D', 6},  {"Command5", 1, 7, U'(', 2},
-      {"Command5", 1, 7, U')', 2},       {"Command5", 1, 7, U'^', 2},
-      {"Command5", 1, 7, U'_', 1},       {"Command5", 1, 7, U',', 5},
+      {"Purpose", 0, 5, U'\u30FB', 1},  {"Purpose", 1, 3, U'\uFF0D', 2},
+      {"Effects", 0, 1, U'\uFF5E', 1},  {"Effects", 0, 1, U'\u30FB', 3},
+      {"Effects", 0, 3, U'\u30FB', 3},  {"Effects", 0, 5, U'\uFF5E', 1},
+      {"Effects", 0, 5, U'\u30FB', 3},  {"Effects", 0, 7, U'\u30FB', 3},
+      {"Effects", 0, 9, U'\uFF5E', 1},  {"Effects", 0, 9, U'\u30FB', 3},
+      {"Defaults", 0, 0, U'\u30AA', 1}, {"Defaults", 0, 0, U'\u30A9', 0},
+      {"Defaults", 0, 1, U'\u30A9', 1}, {"Defaults", 0, 1, U'\u30AA', 0},
+      {"Defaults", 0, 3, U'\uFF08', 1}, {"Defaults", 0, 3, U'\uFF09', 1},
+      {"Defaults", 0, 3, U'\uFF5E', 1}, {"Defaults", 0, 5, U'\uFF08', 1},
+      {"Defaults", 0, 5, U'\uFF09', 1}, {"Defaults", 0, 5, U'\uFF5E', 1},
+      {"Defaults", 0, 7, U'\uFF08', 1}, {"Defaults", 0, 7, U'\uFF09', 1},
+      {"Defaults", 0, 7, U'\uFF5E', 1}, {"Inquiry", 0, 1, U'\uFF1F', 1},
+      {"Inquiry", 1, 1, U'\uFF0D', 6},  {"Inquiry", 1, 7, U'(', 2},
+      {"Inquiry", 1, 7, U')', 2},       {"Inquiry", 1, 7, U'^', 2},
+      {"Inquiry", 1, 7, U'_', 1},       {"Inquiry", 1, 7, U',', 5},
   };
   for (const auto& c : cases) {
-    const BoxText& box = BoxAt(c.button, c.index);
+    const BoxText& box = BoxAt(c.dialog, c.index);
     const std::string_view text = c.line == 0 ? box.Title : LineOf(box, c.line);
     EXPECT_EQ(c.count, Count(text, c.point))
-        << c.button << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
+        << c.dialog << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
         << (c.line == 0 ? std::string() : std::to_string(c.line)) << ": U+" << std::hex
         << static_cast<std::uint32_t>(c.point);
   }
@@ -524,13 +541,13 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
                                 U'\u2015', U'\u2212', U'?',      U'\u00A0', U'\u2002', U'\u2003',
                                 U'\u2009', U'\u200B', U'\t',     U'\u53E3', U'\u5DE5'};
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     std::vector<std::string_view> texts = {box.Title};
     texts.insert(texts.end(), box.Lines.begin(), box.Lines.end());
     for (std::string_view text : texts)
       for (char32_t impostor : impostors)
         EXPECT_EQ(0u, Count(text, impostor))
-            << expected.button << " box " << expected.index + 1 << ": U+" << std::hex
+            << expected.dialog << " box " << expected.index + 1 << ": U+" << std::hex
             << static_cast<std::uint32_t>(impostor) << " in \"" << text << "\"";
   }
 }
@@ -538,12 +555,11 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
 // ASCII brackets belong to the emoticon alone; the ranges use full-width ones.
 TEST(LookAlikes, AsciiBracketsOnlyInTheEmoticon) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      if (expected.button == std::string_view("Command5") && expected.index == 1 && i == 6)
-        continue;
+      if (expected.dialog == std::string_view("Inquiry") && expected.index == 1 && i == 6) continue;
       EXPECT_EQ(std::string_view::npos, box.Lines[i].find_first_of("()"))
-          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+          << expected.dialog << " box " << expected.index + 1 << " line " << i + 1;
     }
   }
 }
@@ -556,23 +572,23 @@ bool IsFullWidthFigure(char32_t point) {
 // other figure is ASCII.
 TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
       const std::u32string points = Points(box.Lines[i]);
       const bool full_width = std::any_of(points.begin(), points.end(), IsFullWidthFigure);
       const bool may_be =
-          (expected.button == std::string_view("Command7") && i == 0) ||
-          (expected.button == std::string_view("Command4") && expected.index == 1 && i == 2);
+          (expected.dialog == std::string_view("Ruling") && i == 0) ||
+          (expected.dialog == std::string_view("Purpose") && expected.index == 1 && i == 2);
       EXPECT_EQ(may_be, full_width)
-          << expected.button << " box " << expected.index + 1 << " line " << i + 1;
+          << expected.dialog << " box " << expected.index + 1 << " line " << i + 1;
     }
   }
   const struct {
     std::string_view line;
     std::u32string figures;
   } full_width[] = {
-      {BoxAt("Command7", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
-      {BoxAt("Command4", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
+      {BoxAt("Ruling", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
+      {BoxAt("Purpose", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
   };
   for (const auto& c : full_width) {
     EXPECT_NE(std::u32string::npos, Points(c.line).find(c.figures)) << c.line;
@@ -581,7 +597,7 @@ TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
 }
 
 TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
-  const BoxText& defaults = BoxAt("Command11", 0);
+  const BoxText& defaults = BoxAt("Defaults", 0);
   std::u32string title = Points(defaults.Title);
   const std::u32string first = Points(LineOf(defaults, 1));
   ASSERT_EQ(8u, title.size());
@@ -592,22 +608,22 @@ TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
   EXPECT_EQ(title, first.substr(0, 8)) << "apart from the O the word is the same";
 }
 
-TEST(LongestLine, IsLine3OfCommand10With125CodePoints) {
+TEST(LongestLine, IsLine3OfTheEffectsBoxWith125CodePoints) {
   std::size_t longest = 0;
   std::vector<std::tuple<std::string, std::size_t, std::size_t>> where;
   for (const ExpectedBox& expected : kExpectedBoxes) {
-    const BoxText& box = BoxAt(expected.button, expected.index);
+    const BoxText& box = BoxAt(expected.dialog, expected.index);
     for (std::size_t i = 0; i < box.Lines.size(); ++i) {
       const std::size_t length = Points(box.Lines[i]).size();
       if (length > longest) {
         where.clear();
         longest = length;
       }
-      if (length == longest) where.emplace_back(expected.button, expected.index, i + 1);
+      if (length == longest) where.emplace_back(expected.dialog, expected.index, i + 1);
     }
   }
   EXPECT_EQ(125u, longest);
-  EXPECT_EQ((std::vector<std::tuple<std::string, std::size_t, std::size_t>>{{"Command10", 0, 3}}),
+  EXPECT_EQ((std::vector<std::tuple<std::string, std::size_t, std::size_t>>{{"Effects", 0, 3}}),
             where);
 }
 

@@ -11,26 +11,18 @@
 #include "core/calculation_inputs.h"
 #include "core/report.h"
 #include "form1_fixture.h"
+#include "support/input_boxes.h"
 #include "support/text_compare.h"
 #include "ui/support/designed_controls.h"
 
 namespace widmark::testing {
 namespace {
 
-const std::vector<std::string>& InputBoxes() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> boxes;
-    for (std::size_t i = 1; i <= InputCount; ++i) boxes.push_back("Text" + std::to_string(i));
-    return boxes;
-  }();
-  return names;
-}
-
 TEST_F(Form1Test, FreshWindowShowsTheDefaultInputsRightAlignedAndZeroAsTheResult) {
-  for (std::size_t i = 0; i < InputCount; ++i) {
-    QLineEdit& box = TextBox(InputBoxes()[i]);
-    EXPECT_SAME_TEXT(InitialInputTexts()[i], box.text().toStdString()) << InputBoxes()[i];
-    EXPECT_TRUE(box.alignment() & Qt::AlignRight) << InputBoxes()[i];
+  for (Box input : kAllBoxes) {
+    QLineEdit& box = TextBox(BoxName(input));
+    EXPECT_SAME_TEXT(InitialTextOf(input), box.text().toStdString()) << BoxName(input);
+    EXPECT_TRUE(box.alignment() & Qt::AlignRight) << BoxName(input);
   }
   EXPECT_SAME_TEXT("0", Label("Label24").Caption().toStdString());
   EXPECT_EQ(Label("Label24").Alignment(), Qt::AlignRight);
@@ -75,8 +67,8 @@ TEST_F(Form1Test, EnterAndEscapePressNothingWhereverTheFocusIs) {
     EXPECT_EQ(FocusName(), name) << "a key moved the focus away from " << name;
   }
   EXPECT_TRUE(messages->calls.empty()) << messages->calls.front();
-  for (std::size_t i = 0; i < InputCount; ++i)
-    EXPECT_SAME_TEXT(InitialInputTexts()[i], TextBox(InputBoxes()[i]).text().toStdString());
+  for (Box input : kAllBoxes)
+    EXPECT_SAME_TEXT(InitialTextOf(input), TextBox(BoxName(input)).text().toStdString());
 }
 
 TEST_F(Form1Test, ClickingALabelMovesNoFocusAndStartsNothing) {
@@ -115,8 +107,8 @@ TEST_F(Form1Test, CalculateWithTheDefaultsShowsTheValueBeforeTheGuiltyBox) {
   EXPECT_SAME_TEXT("有罪です", messages->shown[0].Title);
   EXPECT_SAME_TEXT(guilty.Message.Prompt, messages->shown[0].Prompt);
   EXPECT_EQ(messages->shown[0], guilty.Message);
-  for (std::size_t i = 0; i < InputCount; ++i)
-    EXPECT_SAME_TEXT(InitialInputTexts()[i], TextBox(InputBoxes()[i]).text().toStdString());
+  for (Box input : kAllBoxes)
+    EXPECT_SAME_TEXT(InitialTextOf(input), TextBox(BoxName(input)).text().toStdString());
 }
 
 TEST_F(Form1Test, ZeroKeepsTheOldResultWhileItsBoxIsOpenThenShowsZero) {
@@ -268,7 +260,8 @@ TEST_F(Form1Test, TextBoxesTakeTextOfAnyLength) {
 
 TEST_F(Form1Test, TextBoxesAndTheResultCarryNamesForScreenReaders) {
   QSet<QString> names;
-  for (const std::string& box : InputBoxes()) {
+  for (Box input : kAllBoxes) {
+    const std::string box = BoxName(input);
     const QString name = TextBox(box).accessibleName();
     EXPECT_FALSE(name.isEmpty()) << box;
     names.insert(name);

@@ -30,7 +30,6 @@
 #include "core/report.h"
 #include "texts/dialog_texts.h"
 #include "ui/caption_label.h"
-#include "ui/commands/control_names.h"
 #include "ui/form1.h"
 
 namespace widmark::testing {
@@ -49,6 +48,16 @@ std::uint32_t Seed() {
 const std::array<const char*, 10> kButtons = {"Command1",  "Command2", "Command3", "Command4",
                                               "Command5",  "Command7", "Command8", "Command9",
                                               "Command10", "Command11"};
+
+// The information buttons as the window's design binds them.
+Dialog DialogOfButton(std::string_view button) {
+  if (button == "Command4") return Dialog::Purpose;
+  if (button == "Command7") return Dialog::Ruling;
+  if (button == "Command9") return Dialog::Warning;
+  if (button == "Command10") return Dialog::Effects;
+  EXPECT_EQ(button, "Command11") << "no information button";
+  return Dialog::Defaults;
+}
 
 // What the clear command writes into Text1 to Text12; Text13 keeps its text.
 const std::array<const char*, 12> kClearedTexts = {"0",    "0", "0", "0",  "0.7947", "0.78",
@@ -301,8 +310,7 @@ class Monkey {
                                          ? Inquiry().YesAnswer
                                          : Inquiry().OtherAnswer));
     } else {
-      for (const BoxText& box : InformationDialogOf(button).Boxes)
-        expected.push_back(RequestOf(box));
+      for (const BoxText& box : BoxesOf(DialogOfButton(button))) expected.push_back(RequestOf(box));
     }
     EXPECT_EQ(services_.shown, expected) << "the boxes of " << action;
     if (button != "Command8") {

@@ -1,7 +1,7 @@
 #include "calculate_command.h"
 
-#include "control_names.h"
 #include "core/calculation.h"
+#include "core/calculation_inputs.h"
 #include "core/report.h"
 
 namespace widmark {

@@ -5,17 +5,17 @@
 namespace widmark {
 namespace {
 
-void ShowBoxesOf(WindowServices& window, std::string_view button) {
-  for (const BoxText& box : InformationDialogOf(button).Boxes) window.ShowMessage(RequestOf(box));
+void Show(WindowServices& window, Dialog dialog) {
+  for (const BoxText& box : BoxesOf(dialog)) window.ShowMessage(RequestOf(box));
 }
 
 }  // namespace
 
-void PurposeCommand(WindowServices& window) { ShowBoxesOf(window, "Command4"); }
-void RulingCommand(WindowServices& window) { ShowBoxesOf(window, "Command7"); }
-void WarningCommand(WindowServices& window) { ShowBoxesOf(window, "Command9"); }
-void EffectsCommand(WindowServices& window) { ShowBoxesOf(window, "Command10"); }
-void DefaultsCommand(WindowServices& window) { ShowBoxesOf(window, "Command11"); }
+void PurposeCommand(WindowServices& window) { Show(window, Dialog::Purpose); }
+void RulingCommand(WindowServices& window) { Show(window, Dialog::Ruling); }
+void WarningCommand(WindowServices& window) { Show(window, Dialog::Warning); }
+void EffectsCommand(WindowServices& window) { Show(window, Dialog::Effects); }
+void DefaultsCommand(WindowServices& window) { Show(window, Dialog::Defaults); }
 
 void InquiryCommand(WindowServices& window) {
   const InquiryDialog& inquiry = Inquiry();

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <variant>
 
-#include "control_names.h"
+#include "core/calculation_inputs.h"
 #include "core/number_text.h"
+#include "core/report.h"
 
 namespace widmark {
 namespace {

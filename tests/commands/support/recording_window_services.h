@@ -1,7 +1,9 @@
 #pragma once
 
 // A stand-in for the window: records every call in order, answers message
-// boxes from a script and holds the texts that a fresh window shows.
+// boxes from a script and holds the texts, captions and buttons of a fresh
+// window as the control table gives them. A call that names no control of
+// its kind fails the test, so a misspelt name cannot pass.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calculation_inputs.h"
+#include "ui/control_table.h"
 #include "ui/window_services.h"
 
 namespace widmark::testing {
@@ -37,10 +39,20 @@ class RecordingWindowServices : public WindowServices {
   using Kind = Event::Kind;
 
   RecordingWindowServices() {
-    for (std::size_t i = 0; i < InputCount; ++i)
-      texts["Text" + std::to_string(i + 1)] = InitialInputTexts()[i];
-    captions["Label24"] = "0";
-    for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) visible["Command" + std::to_string(i)] = true;
+    for (const ControlDef& control : Form1Controls()) {
+      const std::string name(control.name);
+      switch (control.kind) {
+        case ControlKind::TextBox:
+          texts[name] = control.text;
+          break;
+        case ControlKind::Label:
+          captions[name] = control.text;
+          break;
+        case ControlKind::Button:
+          visible[name] = true;
+          break;
+      }
+    }
   }
 
   MessageReply ShowMessage(const MessageRequest& request) override {
@@ -55,30 +67,28 @@ class RecordingWindowServices : public WindowServices {
     return request.Buttons == ButtonSet::YesNo ? MessageReply::No : MessageReply::Ok;
   }
   std::string GetText(std::string_view text_box) override {
-    const auto found = texts.find(std::string(text_box));
-    if (found == texts.end()) {
-      ADD_FAILURE() << "GetText of " << text_box << ", which is no text box";
-      return {};
-    }
+    const auto found = Known(texts, text_box, "GetText", "text box");
+    if (found == texts.end()) return {};
     Record(Kind::GetText, found->first, found->second);
     return found->second;
   }
   void SetText(std::string_view text_box, std::string_view text) override {
-    const auto found = texts.find(std::string(text_box));
-    if (found == texts.end()) {
-      ADD_FAILURE() << "SetText of " << text_box << ", which is no text box";
-      return;
-    }
+    const auto found = Known(texts, text_box, "SetText", "text box");
+    if (found == texts.end()) return;
     found->second = text;
     Record(Kind::SetText, found->first, std::string(text));
   }
   void SetCaption(std::string_view label, std::string_view caption) override {
-    captions[std::string(label)] = caption;
-    Record(Kind::SetCaption, std::string(label), std::string(caption));
+    const auto found = Known(captions, label, "SetCaption", "label");
+    if (found == captions.end()) return;
+    found->second = caption;
+    Record(Kind::SetCaption, found->first, std::string(caption));
   }
   void SetVisible(std::string_view button, bool is_visible) override {
-    visible[std::string(button)] = is_visible;
-    Record(Kind::SetVisible, std::string(button), "", is_visible);
+    const auto found = Known(visible, button, "SetVisible", "button");
+    if (found == visible.end()) return;
+    found->second = is_visible;
+    Record(Kind::SetVisible, found->first, "", is_visible);
   }
   PrintResult PrintWindow() override {
     Record(Kind::PrintWindow);
@@ -102,9 +112,9 @@ class RecordingWindowServices : public WindowServices {
     return picked;
   }
 
-  std::map<std::string, std::string, std::less<>> texts;     // Text1..Text13
-  std::map<std::string, std::string, std::less<>> captions;  // labels that were set
-  std::map<std::string, bool, std::less<>> visible;          // buttons
+  std::map<std::string, std::string, std::less<>> texts;     // every text box
+  std::map<std::string, std::string, std::less<>> captions;  // every label
+  std::map<std::string, bool, std::less<>> visible;          // every button
   std::deque<MessageReply> replies;                          // scripted, first first
   PrintResult print_result = PrintResult::Printed;
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
@@ -112,6 +122,16 @@ class RecordingWindowServices : public WindowServices {
   std::vector<Event> events;
 
  private:
+  // The entry of a control of the kind the call takes, or end() and a failure.
+  template <class Map>
+  static typename Map::iterator Known(Map& controls, std::string_view name, const char* call,
+                                      const char* kind) {
+    const auto found = controls.find(name);
+    if (found == controls.end())
+      ADD_FAILURE() << call << " of " << name << ", which is no " << kind;
+    return found;
+  }
+
   void Record(Kind kind, std::string control = {}, std::string text = {}, bool is_visible = true,
               MessageRequest message = {}) {
     events.push_back({kind, std::move(control), std::move(text), is_visible, std::move(message)});

@@ -1,6 +1,7 @@
 // One QApplication for a whole test program, made before its first test and
-// gone after its last. Linked into each Qt test, whose CTest entries choose
-// the offscreen platform and no desktop theme.
+// gone after its last: a GoogleTest environment, so that listing the tests
+// needs no display. Linked into each Qt test, whose CTest entries choose the
+// offscreen platform and no desktop theme.
 
 #include <gtest/gtest.h>
 

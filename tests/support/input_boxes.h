@@ -1,0 +1,54 @@
+#pragma once
+
+// The thirteen input boxes by the numbers of their names, as the window's
+// design numbers them, for every test that types into them. Written out here
+// apart from the program's own box table, so that a slip in either shows.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/calculation_inputs.h"
+
+namespace widmark::testing {
+
+enum Box : std::size_t {
+  Sake = 1,      // Text1, CC
+  Beer,          // Text2, CC
+  Weight,        // Text3, kg
+  Hours,         // Text4
+  Gravity,       // Text5
+  Factor,        // Text6
+  Rate,          // Text7
+  Minutes,       // Text8
+  Other,         // Text9, CC
+  SakeDegrees,   // Text10
+  BeerDegrees,   // Text11
+  OtherDegrees,  // Text12
+  Divisor,       // Text13
+};
+
+inline constexpr Box kAllBoxes[] = {Sake,        Beer,         Weight,  Hours, Gravity,
+                                    Factor,      Rate,         Minutes, Other, SakeDegrees,
+                                    BeerDegrees, OtherDegrees, Divisor};
+
+// "Text1" for Sake.
+inline std::string BoxName(Box box) { return "Text" + std::to_string(std::size_t{box}); }
+
+// The box's text in InputTexts: Text1 first.
+inline std::string& TextOf(InputTexts& texts, Box box) { return texts[box - 1]; }
+
+// The text a fresh window shows in the box.
+inline const std::string& InitialTextOf(Box box) { return InitialInputTexts()[box - 1]; }
+
+using Edits = std::vector<std::pair<Box, std::string_view>>;
+
+// The initial texts with some boxes retyped.
+inline InputTexts Typed(const Edits& edits, InputTexts texts = InitialInputTexts()) {
+  for (const auto& [box, text] : edits) TextOf(texts, box) = std::string(text);
+  return texts;
+}
+
+}  // namespace widmark::testing
