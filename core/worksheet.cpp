@@ -35,6 +35,21 @@ std::string WithoutLeadingBlank(std::string text) {
   return text;
 }
 
+// A typed text as the worksheet quotes it: in 「」, cut after its first
+// kQuotedLength code points (never inside a UTF-8 sequence) with "…" in place
+// of the rest, so that a pasted megabyte stays one line of the page.
+constexpr std::size_t kQuotedLength = 24;
+
+std::string QuotedText(std::string_view text) {
+  std::size_t code_points = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool continuation = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    if (!continuation && code_points++ == kQuotedLength)
+      return Joined({"「", text.substr(0, at), "…」"});
+  }
+  return Joined({"「", text, "」"});
+}
+
 struct InputRow {
   WorksheetItem item;
   std::size_t text_box;  // index into InputTexts: Text1 is 0
@@ -68,8 +83,7 @@ constexpr std::array<InputRow, InputCount> kInputRows = {{
 WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& inputs) {
   WorksheetSection section{"入力値（入力された文字と読み取った数値）", {}};
   for (const InputRow& row : kInputRows)
-    section.Rows.push_back({row.item, std::string(row.name),
-                            Joined({"「", texts[row.text_box], "」"}),
+    section.Rows.push_back({row.item, std::string(row.name), QuotedText(texts[row.text_box]),
                             NumberText(inputs.*row.field), std::string(row.unit)});
   return section;
 }
