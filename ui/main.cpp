@@ -1,20 +1,10 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
-#include "ui/form1.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The window is Japanese whatever the desktop's language, and so are Qt's
-  // own dialogs (printing) where the Japanese translation is installed.
-  QTranslator qt_texts;
-  if (qt_texts.load(QStringLiteral("qtbase_ja"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qt_texts);
-
-  auto* window = new widmark::Form1;
-  window->setAttribute(Qt::WA_DeleteOnClose);  // closing the window destroys it
-  window->show();
+  widmark::InstallQtTranslation(application);
+  widmark::ShowMainWindow();
   return application.exec();
 }
