@@ -1,9 +1,11 @@
 #include "form1.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -142,8 +144,14 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     button->setDefault(false);
     SetWrappedCaption(*button, text);
     if (const Command command = control.command)
-      connect(button, &QPushButton::clicked, this,
-              [this, command] { command(*command_services_); });
+      connect(button, &QPushButton::clicked, this, [this, command] {
+        // A command's box or dialog runs the event loop; a press that still
+        // reaches a button meanwhile (an accessibility action, a queued
+        // signal) is dropped, as the window takes no input then.
+        if (command_running_ || QApplication::activeModalWidget()) return;
+        const QScopedValueRollback running(command_running_, true);
+        command(*command_services_);
+      });
   }
   return widget;
 }
