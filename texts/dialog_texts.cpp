@@ -134,6 +134,12 @@ constexpr InquiryDialog kInquiry = {
     {"お遊びです", ButtonSet::OkOnly, kOtherAnswerLines},
 };
 
+constexpr std::string_view kPrintFailedLines[] = {
+    " 印刷できませんでした。プリンターを確かめてください。",
+};
+
+constexpr BoxText kPrintFailed = {"印刷", ButtonSet::OkOnly, kPrintFailedLines};
+
 }  // namespace
 
 MessageRequest RequestOf(const BoxText& box) {
@@ -149,5 +155,7 @@ const InformationDialog& InformationDialogOf(std::string_view button) {
 }
 
 const InquiryDialog& Inquiry() { return kInquiry; }
+
+const BoxText& PrintFailedBox() { return kPrintFailed; }
 
 }  // namespace widmark

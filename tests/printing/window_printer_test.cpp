@@ -337,7 +337,9 @@ TEST_F(PrintDialog, CancelledPrintsNothing) {
   TestWindow window;
   bool answered = false;
   AnswerPrintDialog(false, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(window, InitialInputTexts()), PrintResult::Cancelled);
+  EXPECT_EQ(PrintWindowWithDialog(
+                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+            PrintResult::Cancelled);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(QFile::exists(home.FilePath(kOfferedName)));
 }
@@ -348,7 +350,9 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
   window.button->hide();
   bool answered = false;
   AnswerPrintDialog(true, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(window, InitialInputTexts()), PrintResult::Printed);
+  EXPECT_EQ(PrintWindowWithDialog(
+                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+            PrintResult::Printed);
   EXPECT_TRUE(answered);
   const QString pdf = home.FilePath(kOfferedName);
   ASSERT_TRUE(QFile::exists(pdf));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/calculation_inputs.h"
+#include "core/worksheet.h"
 #include "ui/window_services.h"
 
 namespace widmark::testing {
@@ -80,11 +81,13 @@ class RecordingWindowServices : public WindowServices {
     visible[std::string(button)] = is_visible;
     Record(Kind::SetVisible, std::string(button), "", is_visible);
   }
-  PrintResult PrintWindow() override {
+  PrintResult PrintWindow(const Worksheet& worksheet) override {
     Record(Kind::PrintWindow);
+    printed.push_back(worksheet);
     if (on_print) on_print();
     return print_result;
   }
+  PrintTime Now() override { return now; }
   void CloseWindow() override { Record(Kind::CloseWindow); }
 
   // The boxes shown, in order.
@@ -107,6 +110,8 @@ class RecordingWindowServices : public WindowServices {
   std::map<std::string, bool, std::less<>> visible;          // buttons
   std::deque<MessageReply> replies;                          // scripted, first first
   PrintResult print_result = PrintResult::Printed;
+  std::vector<Worksheet> printed;                      // what each print was handed
+  PrintTime now{2026, 12, 20, 14, 5, 9};               // the clock a print reads
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
   std::function<void()> on_print;                      // runs while "printing"
   std::vector<Event> events;
