@@ -1,14 +1,20 @@
 #include "ui/printing/window_printer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -19,7 +25,10 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -244,6 +253,326 @@ TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
       PrintWindowPage(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       PrintResult::Failed);
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A paint and print engine that draws nothing and ends in the state it is
+// given, as a real printer may: the only way to see such a failure without one.
+class EndStateEngine : public QPaintEngine, public QPrintEngine {
+ public:
+  explicit EndStateEngine(QPrinter::PrinterState end_state) : end_state_(end_state) {}
+
+  bool begin(QPaintDevice*) override {
+    state_ = QPrinter::Active;
+    return true;
+  }
+  bool end() override {
+    state_ = end_state_;
+    return true;
+  }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  // Qt's fallbacks for the two polygon calls call each other.
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  Type type() const override { return QPaintEngine::User; }
+
+  void setProperty(PrintEnginePropertyKey, const QVariant&) override {}
+  QVariant property(PrintEnginePropertyKey key) const override {
+    switch (key) {
+      case PPK_Resolution:
+        return kDpi;
+      case PPK_QPageLayout:
+        return QVariant::fromValue(Layout());
+      default:
+        return {};
+    }
+  }
+  bool newPage() override { return true; }
+  bool abort() override {
+    state_ = QPrinter::Aborted;
+    return true;
+  }
+  int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+    const QRect pixels = Layout().paintRectPixels(kDpi);
+    const QRectF mm = Layout().paintRect(QPageLayout::Millimeter);
+    switch (metric) {
+      case QPaintDevice::PdmWidth:
+        return pixels.width();
+      case QPaintDevice::PdmHeight:
+        return pixels.height();
+      case QPaintDevice::PdmWidthMM:
+        return qRound(mm.width());
+      case QPaintDevice::PdmHeightMM:
+        return qRound(mm.height());
+      case QPaintDevice::PdmNumColors:
+        return INT_MAX;
+      case QPaintDevice::PdmDepth:
+        return 32;
+      case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+      case QPaintDevice::PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return kDpi;
+    }
+  }
+  QPrinter::PrinterState printerState() const override { return state_; }
+
+ private:
+  static constexpr int kDpi = 300;
+  static QPageLayout Layout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+  }
+
+  QPrinter::PrinterState end_state_;
+  QPrinter::PrinterState state_ = QPrinter::Idle;
+};
+
+// The engine is a base of its own so that it outlives the printer's part.
+struct EngineHolder {
+  explicit EngineHolder(QPrinter::PrinterState end_state) : engine(end_state) {}
+  EndStateEngine engine;
+};
+
+class EndStatePrinter : private EngineHolder, public QPrinter {
+ public:
+  explicit EndStatePrinter(QPrinter::PrinterState end_state) : EngineHolder(end_state) {
+    setEngines(&engine, &engine);
+  }
+};
+
+struct StateCase {
+  const char* name;
+  QPrinter::PrinterState end_state;
+  PrintResult result;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterEndingIn : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(PrinterEndingIn, TellsAnErrorOrAnAbortAsAFailure) {
+  TestWindow window;
+  EndStatePrinter printer(GetParam().end_state);
+  ASSERT_TRUE(printer.outputFileName().isEmpty());
+  EXPECT_EQ(
+      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
+                         ::testing::Values(StateCase{"Idle", QPrinter::Idle, PrintResult::Printed},
+                                           StateCase{"Error", QPrinter::Error, PrintResult::Failed},
+                                           StateCase{"Aborted", QPrinter::Aborted,
+                                                     PrintResult::Failed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PdfCase {
+  const char* name;
+  QByteArray bytes;
+  bool complete;
+};
+
+void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.name; }
+
+class CompletePdf : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(CompletePdf, HasAHeaderFirstAndTheEndMarkerLast) {
+  EXPECT_EQ(IsCompletePdf(GetParam().bytes), GetParam().complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompletePdf,
+    ::testing::Values(PdfCase{"Whole", "%PDF-1.4\n1 0 obj\n%%EOF\n", true},
+                      PdfCase{"WholeWithoutNewline", "%PDF-1.4\n%%EOF", true},
+                      PdfCase{"Empty", "", false},
+                      PdfCase{"CutShort", "%PDF-1.4\n1 0 obj\n<< /Type", false},
+                      PdfCase{"NoHeader", "1 0 obj\n%%EOF\n", false},
+                      PdfCase{"MarkerNotLast", "%PDF-1.4\n%%EOF\n2 0 obj", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A small good PDF that stands for an earlier print of the same name.
+QByteArray EarlierPdf() {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  QPainter painter(&writer);
+  painter.drawText(QPointF(100, 100), QStringLiteral("earlier"));
+  painter.end();
+  return pdf;
+}
+
+// The names in a folder other than those given.
+QStringList OtherFiles(const QString& folder, const QStringList& known) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : known) names.removeAll(name);
+  return names;
+}
+
+// A tmpfs of `kib` KiB mounted on a fresh folder for one test; needs root.
+class TinyFilesystem {
+ public:
+  explicit TinyFilesystem(int kib, unsigned long flags = 0) {
+    const QByteArray path = QFile::encodeName(folder_.path());
+    const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+    mounted_ = folder_.isValid() &&
+               ::mount("tmpfs", path.constData(), "tmpfs", flags, options.constData()) == 0;
+  }
+  ~TinyFilesystem() {
+    if (mounted_) ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+  }
+  TinyFilesystem(const TinyFilesystem&) = delete;
+  TinyFilesystem& operator=(const TinyFilesystem&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  QString FilePath(const QString& name) const { return folder_.filePath(name); }
+  QString Path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;
+  bool mounted_ = false;
+};
+
+Worksheet InitialSheet() { return MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0"); }
+
+// The page of the test window in a PDF file, as the dialog would set it up.
+PrintResult PrintInto(const QString& pdf, QWidget& window) {
+  auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
+  return PrintWindowPage(*printer, window, InitialSheet());
+}
+
+TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  TestWindow window;
+
+  ASSERT_EQ(PrintInto(pdf, window), PrintResult::Printed);
+  const QByteArray written = FileBytes(pdf);
+  EXPECT_NE(written, EarlierPdf());
+  EXPECT_TRUE(IsCompletePdf(written));
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(OtherFiles(folder.path(), {QStringLiteral("page.pdf")}), QStringList());
+}
+
+TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
+  TinyFilesystem tiny(64);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  // Fill what is left, as a disk that ran full.
+  {
+    QFile filler(tiny.FilePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+  }
+  TestWindow window;
+
+  EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_EQ(OtherFiles(tiny.Path(), {QStringLiteral("page.pdf"), QStringLiteral("filler")}),
+            QStringList());
+}
+
+TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
+  TestWindow window;
+  const int kib = 16;
+  ASSERT_GT(PdfPage(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
+                    window, InitialSheet())
+                .size(),
+            kib * 1024)
+      << "the page must be larger than the filesystem";
+  TinyFilesystem tiny(kib);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
+
+  EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(OtherFiles(tiny.Path(), {}), QStringList());
+}
+
+// Where no filesystem can be mounted: a limit on the size of any file this
+// process writes makes every write past it fail, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    set_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    set_ = set_ && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  bool Set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  bool set_ = false;
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  TestWindow window;
+  const qsizetype size =
+      PdfPage(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
+          .size();
+  ASSERT_GT(size, EarlierPdf().size() * 2);
+
+  PrintResult result = PrintResult::Printed;
+  {
+    const FileSizeLimit limit(size / 2);
+    ASSERT_TRUE(limit.Set());
+    result = PrintInto(pdf, window);
+  }
+  EXPECT_EQ(result, PrintResult::Failed);
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_EQ(OtherFiles(folder.path(), {QStringLiteral("page.pdf")}), QStringList());
+}
+
+TEST(PrintIntoAFile, IntoDevFullFailsAndLeavesTheDeviceAsItWas) {
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  TestWindow window;
+  EXPECT_EQ(PrintInto(QStringLiteral("/dev/full"), window), PrintResult::Failed);
+  const QFileInfo device(QStringLiteral("/dev/full"));
+  EXPECT_TRUE(device.exists());
+  EXPECT_FALSE(device.isFile()) << "the device was replaced by a file";
+}
+
+TEST(WritePdfFile, RefusesAnIncompleteDocumentAndKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  EXPECT_FALSE(WritePdfFile(pdf, EarlierPdf().left(EarlierPdf().size() / 2)));
+  EXPECT_FALSE(WritePdfFile(pdf, QByteArray()));
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_TRUE(WritePdfFile(folder.filePath(QStringLiteral("new.pdf")), EarlierPdf()));
+  EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("new.pdf"))), EarlierPdf());
 }
 
 // Points HOME at a fresh folder for one test, so that the PDF file the
