@@ -402,15 +402,19 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-// A small good PDF that stands for an earlier print of the same name.
-QByteArray EarlierPdf() {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  QPainter painter(&writer);
-  painter.drawText(QPointF(100, 100), QStringLiteral("earlier"));
-  painter.end();
+// A small good PDF that stands for an earlier print of the same name; made
+// once, as a PDF carries the time it was made.
+const QByteArray& EarlierPdf() {
+  static const QByteArray pdf = [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), QStringLiteral("earlier"));
+    painter.end();
+    return bytes;
+  }();
   return pdf;
 }
 
