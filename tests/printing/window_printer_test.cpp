@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -441,6 +442,10 @@ class TinyFilesystem {
   TinyFilesystem& operator=(const TinyFilesystem&) = delete;
 
   bool Mounted() const { return mounted_; }
+  bool MakeReadOnly() {
+    return mounted_ && ::mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr,
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
   QString FilePath(const QString& name) const { return folder_.filePath(name); }
   QString Path() const { return folder_.path(); }
 
@@ -583,8 +588,11 @@ TEST(WritePdfFile, RefusesAnIncompleteDocumentAndKeepsTheEarlierFile) {
 // printing offers lands there.
 class FreshHome {
  public:
-  FreshHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", folder_.path().toLocal8Bit());
+  FreshHome() : FreshHome(QString()) {}
+  // HOME at `home` instead, which need not exist.
+  explicit FreshHome(const QString& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", (home.isEmpty() ? folder_.path() : home).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
   }
   ~FreshHome() {
@@ -635,6 +643,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"InTheHomeWithoutOne", false, "", "Widmark法算定計算.pdf"},
                       OfferCase{"KeepsAChosenFile", true, "chosen.pdf", "chosen.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+QString OfferedInTheTemporaryFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+      .filePath(kOfferedName);
+}
+
+QString Offered() {
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString());
+  OfferPdfFile(printer);
+  return printer.outputFileName();
+}
+
+TEST(OfferPdfFile, WithoutAHomeFolderOffersTheTemporaryFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  FreshHome home(folder.filePath(QStringLiteral("gone")));
+  EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
+  EXPECT_TRUE(QFileInfo(QFileInfo(Offered()).path()).isWritable());
+}
+
+TEST(OfferPdfFile, WithAReadOnlyHomeFolderOffersTheTemporaryFolder) {
+  TinyFilesystem tiny(64);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  ASSERT_TRUE(QDir(tiny.Path()).mkdir(QStringLiteral("Documents")));
+  ASSERT_TRUE(tiny.MakeReadOnly());
+  FreshHome home(tiny.Path());
+  ASSERT_FALSE(QFileInfo(tiny.FilePath(QStringLiteral("Documents"))).isWritable());
+  EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
+}
 
 // Answers the print dialog once it is open; gives up after a while so that a
 // dialog that never opens cannot hang the test.
