@@ -26,7 +26,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -36,6 +35,7 @@
 #include <string>
 
 #include "core/calculation.h"
+#include "support/tiny_filesystem.h"
 #include "ui/printing/page_painter.h"
 
 namespace widmark {
@@ -426,34 +426,6 @@ QStringList OtherFiles(const QString& folder, const QStringList& known) {
   return names;
 }
 
-// A tmpfs of `kib` KiB mounted on a fresh folder for one test; needs root.
-class TinyFilesystem {
- public:
-  explicit TinyFilesystem(int kib, unsigned long flags = 0) {
-    const QByteArray path = QFile::encodeName(folder_.path());
-    const QByteArray options = "size=" + QByteArray::number(kib) + "k";
-    mounted_ = folder_.isValid() &&
-               ::mount("tmpfs", path.constData(), "tmpfs", flags, options.constData()) == 0;
-  }
-  ~TinyFilesystem() {
-    if (mounted_) ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
-  }
-  TinyFilesystem(const TinyFilesystem&) = delete;
-  TinyFilesystem& operator=(const TinyFilesystem&) = delete;
-
-  bool Mounted() const { return mounted_; }
-  bool MakeReadOnly() {
-    return mounted_ && ::mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr,
-                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-  QString FilePath(const QString& name) const { return folder_.filePath(name); }
-  QString Path() const { return folder_.path(); }
-
- private:
-  QTemporaryDir folder_;
-  bool mounted_ = false;
-};
-
 Worksheet InitialSheet() { return MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0"); }
 
 // The page of the test window in a PDF file, as the dialog would set it up.
@@ -478,18 +450,11 @@ TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
 }
 
 TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
-  TinyFilesystem tiny(64);
+  testing::TinyFilesystem tiny(64);
   if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
   const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
   ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
-  // Fill what is left, as a disk that ran full.
-  {
-    QFile filler(tiny.FilePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-  }
+  ASSERT_TRUE(tiny.FillUp(QStringLiteral("filler")));
   TestWindow window;
 
   EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
@@ -506,7 +471,7 @@ TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
                 .size(),
             kib * 1024)
       << "the page must be larger than the filesystem";
-  TinyFilesystem tiny(kib);
+  testing::TinyFilesystem tiny(kib);
   if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
   const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
 
@@ -666,7 +631,7 @@ TEST(OfferPdfFile, WithoutAHomeFolderOffersTheTemporaryFolder) {
 }
 
 TEST(OfferPdfFile, WithAReadOnlyHomeFolderOffersTheTemporaryFolder) {
-  TinyFilesystem tiny(64);
+  testing::TinyFilesystem tiny(64);
   if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
   ASSERT_TRUE(QDir(tiny.Path()).mkdir(QStringLiteral("Documents")));
   ASSERT_TRUE(tiny.MakeReadOnly());
