@@ -23,13 +23,13 @@ class QtWindowServices::CloseGuard : public QObject {
   explicit CloseGuard(QtWindowServices& services) : services_(services) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) services_.closing_ = false;
     if (event->type() != QEvent::Close) return false;
-    if (!services_.DialogOpen()) {
-      services_.close_wanted_ = false;
-      return false;
-    }
+    // From now on no box opens: a press still queued, or an accessibility
+    // action's delayed click, may run a command after the close.
+    services_.closing_ = true;
+    if (!services_.DialogOpen()) return false;
     event->ignore();
-    services_.close_wanted_ = true;
     // Every dialog, also one that a dialog opened (the print dialog's own).
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
@@ -49,7 +49,7 @@ class QtWindowServices::OpenDialog {
     ++services_.open_dialogs_;
   }
   ~OpenDialog() {
-    if (--services_.open_dialogs_ > 0 || !services_.close_wanted_) return;
+    if (--services_.open_dialogs_ > 0 || !services_.closing_) return;
     // Queued, so that the command that opened the dialog runs to its end first.
     QWidget* window = &services_.window_;
     QTimer::singleShot(0, window, [window] { window->close(); });
@@ -83,7 +83,7 @@ Control* QtWindowServices::Find(std::string_view name) const {
 MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   const bool yes_no = request.Buttons == ButtonSet::YesNo;
   // The window is closing: the box counts as closed at once.
-  if (close_wanted_) return yes_no ? MessageReply::No : MessageReply::Ok;
+  if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
 
   const OpenDialog open(*this);
   // On the heap and watched, like the print dialog.
@@ -104,7 +104,7 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   box->setEscapeButton(last);
   box->exec();
 
-  const bool yes = box && box->clickedButton() == first && !close_wanted_;
+  const bool yes = box && box->clickedButton() == first && !closing_;
   delete box;
   if (!yes_no) return MessageReply::Ok;
   return yes ? MessageReply::Yes : MessageReply::No;
@@ -128,7 +128,7 @@ void QtWindowServices::SetVisible(std::string_view button, bool visible) {
 }
 
 PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
-  if (close_wanted_) return PrintResult::Cancelled;
+  if (closing_) return PrintResult::Cancelled;
   const OpenDialog open(*this);
   return PrintWindowWithDialog(window_, worksheet);
 }

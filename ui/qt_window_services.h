@@ -16,7 +16,8 @@ namespace widmark {
 // The window outlives every box and dialog these services open: a close that
 // arrives while one is open (the window's close box, a queued close, an
 // assistive tool) rejects the open dialogs instead, and the window closes once
-// the last of them has returned. Until then no further box or dialog opens.
+// the last of them has returned. Once a close has arrived, no box or dialog
+// opens until the window is shown again.
 class QtWindowServices : public WindowServices {
  public:
   explicit QtWindowServices(QWidget& window);
@@ -50,7 +51,7 @@ class QtWindowServices : public WindowServices {
 
   QWidget& window_;
   int open_dialogs_ = 0;
-  bool close_wanted_ = false;  // a close arrived while a dialog was open
+  bool closing_ = false;  // the window was asked to close, and not shown since
   std::unique_ptr<QObject> close_guard_;
 };
 
