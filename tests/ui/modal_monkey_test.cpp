@@ -118,6 +118,10 @@ class ModalMonkey {
       return;
     }
 
+    // A print is under way further out: setting up the printer may run the
+    // event loop before its dialog shows.
+    if (window_->findChild<QPushButton*>("Command3")->isHidden()) return;
+
     const char* name = kButtons[Pick(std::size(kButtons))];
     if (std::string_view(name) == "Command8" && Pick(4) != 0) return;  // long runs of windows
     auto* button = window_->findChild<QPushButton*>(QString::fromLatin1(name));
