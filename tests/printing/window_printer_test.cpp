@@ -202,6 +202,13 @@ InputTexts With(std::size_t text_box, const char* text) {
   return texts;
 }
 
+// Each box's own text followed by a megabyte of letters: the same numbers.
+InputTexts MegabyteInEveryBox() {
+  InputTexts texts = InitialInputTexts();
+  for (std::string& text : texts) text += std::string(1 << 20, 'x');
+  return texts;
+}
+
 class PrintedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
@@ -239,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FaultLetter", With(6, "0"), QPageSize::Letter, QPageLayout::Portrait},
         PageCase{"LongNumbersA5", With(8, "20"), QPageSize::A5, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
+        PageCase{"MegabyteInEveryBoxA4", MegabyteInEveryBox(), QPageSize::A4,
+                 QPageLayout::Portrait},
         PageCase{"LongTypedTextA4",
                  With(3, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"),
                  QPageSize::A4, QPageLayout::Portrait}),
