@@ -34,6 +34,21 @@ std::string WithoutLeadingBlank(std::string text) {
   return text;
 }
 
+// A typed text as the worksheet quotes it: in 「」, cut after its first
+// kQuotedLength code points (never inside a UTF-8 sequence) with "…" in place
+// of the rest, so that a pasted megabyte stays one line of the page.
+constexpr std::size_t kQuotedLength = 24;
+
+std::string QuotedText(std::string_view text) {
+  std::size_t code_points = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool continuation = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    if (!continuation && code_points++ == kQuotedLength)
+      return Joined({"「", text.substr(0, at), "…」"});
+  }
+  return Joined({"「", text, "」"});
+}
+
 // The input rows come first in WorksheetItem, in the order of kInputBoxes.
 constexpr WorksheetItem InputItem(std::size_t position) {
   return static_cast<WorksheetItem>(position);
@@ -46,8 +61,8 @@ WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& 
   for (std::size_t position = 0; position < InputCount; ++position) {
     const InputBox& box = kInputBoxes[position];
     section.Rows.push_back({InputItem(position), std::string(box.Title),
-                            Joined({"「", texts[TextIndex(box.Name)], "」"}),
-                            NumberText(inputs.*box.Field), std::string(box.Unit)});
+                            QuotedText(texts[TextIndex(box.Name)]), NumberText(inputs.*box.Field),
+                            std::string(box.Unit)});
   }
   return section;
 }

@@ -112,7 +112,9 @@ inline constexpr double BreathDivisorHigh = 2300;
 //
 // Sections, in order:
 //   入力値: each input, its typed text as Working and the number ReadNumber
-//     reads from it as Value ("70kg" -> Working 「70kg」, Value "70").
+//     reads from it as Value ("70kg" -> Working 「70kg」, Value "70"). A text
+//     of more than 24 code points is quoted by its first 24 and "…" inside
+//     the brackets; the Value is still read from the whole text.
 //   計算の過程: the eight steps (ethanol volume, mass, body water, T, C,
 //     eliminated, blood, breath), each with the figures that form it, then
 //     the verdict. The initial texts give EthanolVolume "45", BodyWater "67.2",

@@ -127,6 +127,12 @@ constexpr InquiryDialog kInquiry = {
     {"お遊びです", ButtonSet::OkOnly, kOtherAnswerLines},
 };
 
+constexpr std::string_view kPrintFailedLines[] = {
+    " 印刷できませんでした。プリンターを確かめてください。",
+};
+
+constexpr BoxText kPrintFailed = {"印刷", ButtonSet::OkOnly, kPrintFailedLines};
+
 }  // namespace
 
 MessageRequest RequestOf(const BoxText& box) {
@@ -150,5 +156,7 @@ std::span<const BoxText> BoxesOf(Dialog dialog) {
 }
 
 const InquiryDialog& Inquiry() { return kInquiry; }
+
+const BoxText& PrintFailedBox() { return kPrintFailed; }
 
 }  // namespace widmark

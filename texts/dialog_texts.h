@@ -54,4 +54,8 @@ std::span<const BoxText> BoxesOf(Dialog dialog);
 // their prompts differ. The data is static and never changes.
 const InquiryDialog& Inquiry();
 
+// The box that tells that a print failed: title "印刷", OkOnly, one line
+// " 印刷できませんでした。プリンターを確かめてください。" (an ASCII blank first).
+const BoxText& PrintFailedBox();
+
 }  // namespace widmark

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -151,8 +152,14 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     // Read without the line break and the blanks that place the caption.
     if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
     if (const Command command = control.command)
-      connect(button, &QPushButton::clicked, this,
-              [this, command] { command(*command_services_); });
+      connect(button, &QPushButton::clicked, this, [this, command] {
+        // A command's box or dialog runs the event loop; a press that still
+        // reaches a button meanwhile (an accessibility action, a queued
+        // signal) is dropped, as the window takes no input then.
+        if (command_running_ || QApplication::activeModalWidget()) return;
+        const QScopedValueRollback running(command_running_, true);
+        command(*command_services_);
+      });
   }
   return widget;
 }

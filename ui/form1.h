@@ -31,6 +31,7 @@ class Form1 : public QWidget {
 
   QtWindowServices services_;
   WindowServices* command_services_;
+  bool command_running_ = false;
 };
 
 }  // namespace widmark

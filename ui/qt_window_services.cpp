@@ -1,8 +1,14 @@
 #include "qt_window_services.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/calculation_inputs.h"
@@ -10,6 +16,58 @@
 #include "ui/printing/window_printer.h"
 
 namespace widmark {
+
+// Holds back a close of the window while one of the services' dialogs is
+// open: the dialog would otherwise die with the window inside its exec().
+class QtWindowServices::CloseGuard : public QObject {
+ public:
+  explicit CloseGuard(QtWindowServices& services) : services_(services) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) services_.closing_ = false;
+    if (event->type() != QEvent::Close) return false;
+    // From now on no box opens: a press still queued, or an accessibility
+    // action's delayed click, may run a command after the close.
+    services_.closing_ = true;
+    if (!services_.DialogOpen()) return false;
+    event->ignore();
+    // Every dialog, also one that a dialog opened (the print dialog's own).
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+        dialog->reject();
+    return true;
+  }
+
+ private:
+  QtWindowServices& services_;
+};
+
+// Counts a dialog as open for its lifetime; the last one to close carries
+// out a close that was held back.
+class QtWindowServices::OpenDialog {
+ public:
+  explicit OpenDialog(QtWindowServices& services) : services_(services) {
+    ++services_.open_dialogs_;
+  }
+  ~OpenDialog() {
+    if (--services_.open_dialogs_ > 0 || !services_.closing_) return;
+    // Queued, so that the command that opened the dialog runs to its end first.
+    QWidget* window = &services_.window_;
+    QTimer::singleShot(0, window, [window] { window->close(); });
+  }
+  OpenDialog(const OpenDialog&) = delete;
+  OpenDialog& operator=(const OpenDialog&) = delete;
+
+ private:
+  QtWindowServices& services_;
+};
+
+QtWindowServices::QtWindowServices(QWidget& window)
+    : window_(window), close_guard_(std::make_unique<CloseGuard>(*this)) {
+  window_.installEventFilter(close_guard_.get());
+}
+
+QtWindowServices::~QtWindowServices() = default;
 
 QString PromptText(std::string_view prompt) {
   return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
@@ -24,26 +82,33 @@ Control* QtWindowServices::Find(std::string_view name) const {
 }
 
 MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
-  QMessageBox box(&window_);
-  box.setWindowTitle(QString::fromUtf8(request.Title));
-  box.setFont(window_.font());  // the window's Japanese face, not the desktop's
-  box.setIcon(QMessageBox::NoIcon);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(PromptText(request.Prompt));
+  const bool yes_no = request.Buttons == ButtonSet::YesNo;
+  // The window is closing: the box counts as closed at once.
+  if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
+
+  const OpenDialog open(*this);
+  // On the heap and watched, like the print dialog.
+  const QPointer<QMessageBox> box = new QMessageBox(&window_);
+  box->setWindowTitle(QString::fromUtf8(request.Title));
+  box->setFont(window_.font());  // the window's Japanese face, not the desktop's
+  box->setIcon(QMessageBox::NoIcon);
+  box->setTextFormat(Qt::PlainText);
+  box->setText(PromptText(request.Prompt));
 
   // Buttons of one role keep the order they were added in every platform's
   // layout; Yes and No roles would be swapped by some.
-  const bool yes_no = request.Buttons == ButtonSet::YesNo;
-  QPushButton* first = box.addButton(yes_no ? QStringLiteral("はい") : QStringLiteral("OK"),
-                                     QMessageBox::ActionRole);
+  QPushButton* first = box->addButton(yes_no ? QStringLiteral("はい") : QStringLiteral("OK"),
+                                      QMessageBox::ActionRole);
   QPushButton* last =
-      yes_no ? box.addButton(QStringLiteral("いいえ"), QMessageBox::ActionRole) : first;
-  box.setDefaultButton(first);
-  box.setEscapeButton(last);
-  box.exec();
+      yes_no ? box->addButton(QStringLiteral("いいえ"), QMessageBox::ActionRole) : first;
+  box->setDefaultButton(first);
+  box->setEscapeButton(last);
+  box->exec();
 
+  const bool yes = box && box->clickedButton() == first && !closing_;
+  delete box;
   if (!yes_no) return MessageReply::Ok;
-  return box.clickedButton() == first ? MessageReply::Yes : MessageReply::No;
+  return yes ? MessageReply::Yes : MessageReply::No;
 }
 
 std::string QtWindowServices::GetText(std::string_view text_box) {
@@ -63,10 +128,16 @@ void QtWindowServices::SetVisible(std::string_view button, bool visible) {
   if (auto* control = Find<QPushButton>(button)) control->setVisible(visible);
 }
 
-PrintResult QtWindowServices::PrintWindow() {
-  InputTexts texts;
-  for (std::size_t i = 0; i < InputCount; ++i) texts[i] = GetText(kInputTextBoxes[i]);
-  return PrintWindowWithDialog(window_, texts);
+PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
+  if (closing_) return PrintResult::Cancelled;
+  const OpenDialog open(*this);
+  return PrintWindowWithDialog(window_, worksheet);
+}
+
+PrintTime QtWindowServices::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {now.date().year(), now.date().month(),  now.date().day(),
+          now.time().hour(), now.time().minute(), now.time().second()};
 }
 
 void QtWindowServices::CloseWindow() { window_.close(); }

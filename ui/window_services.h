@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/message.h"
+#include "core/worksheet.h"
 
 namespace widmark {
 
@@ -32,9 +33,13 @@ class WindowServices {
   // A hidden button is not drawn, also not in a print of the window.
   virtual void SetVisible(std::string_view button, bool visible) = 0;
 
-  // Prints an image of the window as currently shown; returns once it has
-  // been handed to the printer, or once printing was cancelled or failed.
-  virtual PrintResult PrintWindow() = 0;
+  // Prints one page: an image of the window as currently shown, and under it
+  // `worksheet`. Returns once the page has been handed to the printer, or
+  // once printing was cancelled or failed.
+  virtual PrintResult PrintWindow(const Worksheet& worksheet) = 0;
+
+  // The local date and time now, which a print carries.
+  virtual PrintTime Now() = 0;
 
   // Closes the window; the program ends with it.
   virtual void CloseWindow() = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/support/recording_window_services.h"
+#include "core/worksheet.h"
 #include "support/text_compare.h"
 #include "ui/commands/calculate_command.h"
 
@@ -105,14 +106,16 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
 
   EXPECT_FALSE(visible_while_printing);
   EXPECT_TRUE(window.visible["Command3"]);
-  ASSERT_GE(window.events.size(), 3u);
-  EXPECT_EQ(window.events[0].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[0].control, "Command3");
-  EXPECT_FALSE(window.events[0].visible);
-  EXPECT_EQ(window.events[1].kind, Kind::PrintWindow);
-  EXPECT_EQ(window.events[2].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[2].control, "Command3");
-  EXPECT_TRUE(window.events[2].visible);
+  // The thirteen boxes are read first, then the button hides for the print.
+  ASSERT_GE(window.events.size(), 16u);
+  for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
+  EXPECT_EQ(window.events[13].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[13].control, "Command3");
+  EXPECT_FALSE(window.events[13].visible);
+  EXPECT_EQ(window.events[14].kind, Kind::PrintWindow);
+  EXPECT_EQ(window.events[15].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[15].control, "Command3");
+  EXPECT_TRUE(window.events[15].visible);
   EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
   EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
 }
@@ -143,7 +146,7 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   const auto shown = window.Messages();
   if (!GetParam().tells_the_user) {
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(window.events.size(), 3u);
+    EXPECT_EQ(window.events.size(), 16u);
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
@@ -175,7 +178,42 @@ TEST(PrintCommand, ChangesNoTextOrCaption) {
   PrintCommand(window);
   EXPECT_EQ(window.texts, texts_before);
   EXPECT_EQ(window.captions, captions_before);
-  EXPECT_TRUE(window.EventsOf(Kind::GetText).empty());
+  EXPECT_TRUE(window.EventsOf(Kind::SetText).empty());
+}
+
+// Every box holds a text of its own, so that a box read twice or in the
+// place of another shows in the worksheet.
+TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
+  RecordingWindowServices window;
+  const InputTexts typed = {"210", "310kg", " 7 1", "2",   "0.79", "0.7",  "0.17",
+                            "15",  "20",    "14.5", "5.5", "12",   "2,100"};
+  for (std::size_t i = 0; i < InputCount; ++i)
+    window.texts["Text" + std::to_string(i + 1)] = typed[i];
+  window.now = {2027, 3, 4, 5, 6, 7};
+  PrintCommand(window);
+
+  std::vector<std::string> read;
+  for (const auto& event : window.EventsOf(Kind::GetText)) read.push_back(event.control);
+  EXPECT_EQ(read,
+            (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                                      "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}));
+  ASSERT_EQ(window.printed.size(), 1u);
+  const Worksheet& printed = window.printed[0];
+  EXPECT_EQ(printed, MakeWorksheet(typed, {2027, 3, 4, 5, 6, 7}, WIDMARK_TEST_VERSION));
+  // Held apart from MakeWorksheet: the typed weight, the version and the clock.
+  const WorksheetRow* weight = printed.Find(WorksheetItem::BodyWeight);
+  ASSERT_NE(weight, nullptr);
+  EXPECT_SAME_TEXT("「 7 1」", weight->Working);
+  EXPECT_SAME_TEXT("71", weight->Value);
+  const WorksheetRow* other = printed.Find(WorksheetItem::OtherVolume);
+  ASSERT_NE(other, nullptr);
+  EXPECT_SAME_TEXT("「20」", other->Working);
+  const WorksheetRow* version = printed.Find(WorksheetItem::Version);
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->Value, WIDMARK_TEST_VERSION);
+  const WorksheetRow* printed_at = printed.Find(WorksheetItem::PrintedAt);
+  ASSERT_NE(printed_at, nullptr);
+  EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->Value);
 }
 
 TEST(CloseCommand, ClosesTheWindowAndAsksNothing) {

@@ -111,6 +111,12 @@ TEST(ReadNumber, BlanksTabsAndLineFeedsAreDroppedWhereverTheyStand) {
       {"\u3000\u300070\u3000", 70.0},
       // Other white space is no blank and ends the number.
       {"1\r5", 1.0},
+      // CR is no blank also where a blank or a full-width form is around.
+      {"1 \r5", 1.0},
+      {"\r5", 0.0},
+      {"1\r\n5", 1.0},
+      {"１\r５", 1.0},
+      {"2 0\r0", 20.0},
       {"\v5", 0.0},
       {"\f5", 0.0},
       {"\u00A05", 0.0},  // no-break space

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/number_reading.h"
+#include "core/number_text.h"
 #include "support/input_boxes.h"
 #include "support/text_compare.h"
 
@@ -244,6 +246,46 @@ TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
     EXPECT_SAME_TEXT(rows[i].unit, shown[i].Unit);
   }
 }
+
+struct QuotedCase {
+  const char* name;
+  std::string typed;
+  std::string working;
+};
+
+void PrintTo(const QuotedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+class WorksheetQuotes : public ::testing::TestWithParam<QuotedCase> {};
+
+// A long text is quoted by its first 24 code points and "…"; the number is
+// still read from all of it.
+TEST_P(WorksheetQuotes, AtMostTwentyFourCodePointsOfATypedText) {
+  const Worksheet sheet = MakeWorksheet(Typed({{Weight, GetParam().typed}}), kPrintedAt, "11.0");
+  const WorksheetRow& row = Row(sheet, WorksheetItem::BodyWeight);
+  EXPECT_SAME_TEXT(GetParam().working, row.Working);
+  EXPECT_SAME_TEXT(NumberText(ReadNumber(GetParam().typed)), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetQuotes,
+    ::testing::Values(
+        QuotedCase{"TwentyFourDigitsWhole", Repeated("7", 24), "「" + Repeated("7", 24) + "」"},
+        QuotedCase{"TwentyFiveDigitsCut", Repeated("7", 25), "「" + Repeated("7", 24) + "…」"},
+        QuotedCase{"AMegabyteCut", "70" + Repeated("0", 1 << 20),
+                   "「70" + Repeated("0", 22) + "…」"},
+        // Three-byte characters count once each and are never split.
+        QuotedCase{"JapaneseCut", "７０" + Repeated("キロ", 12),
+                   "「７０" + Repeated("キロ", 11) + "…」"},
+        QuotedCase{"FourByteCharactersCut", Repeated("🍺", 30), "「" + Repeated("🍺", 24) + "…」"},
+        QuotedCase{"TwentyFourWideWhole", Repeated("０", 24), "「" + Repeated("０", 24) + "」"},
+        QuotedCase{"EmptyWhole", "", "「」"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Refused inputs and arithmetic faults: one row says why, in place of the
 // steps, the verdict and the range ends.

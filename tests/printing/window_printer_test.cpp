@@ -1,25 +1,34 @@
 #include "ui/printing/window_printer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +37,7 @@
 
 #include "core/calculation.h"
 #include "support/input_boxes.h"
+#include "support/tiny_filesystem.h"
 #include "ui/printing/page_painter.h"
 
 namespace widmark {
@@ -209,6 +219,13 @@ struct PageCase {
 
 void PrintTo(const PageCase& page, std::ostream* os) { *os << page.name; }
 
+// Each box's own text followed by a megabyte of letters: the same numbers.
+InputTexts MegabyteInEveryBox() {
+  InputTexts texts = InitialInputTexts();
+  for (std::string& text : texts) text += std::string(1 << 20, 'x');
+  return texts;
+}
+
 class PrintedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
@@ -272,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"GuiltyLetter", Typed({{Sake, "720"}}), QPageSize::Letter, QPageLayout::Portrait},
         PageCase{"NeverFallsA4", Typed({{Rate, "0"}}), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
+        PageCase{"MegabyteInEveryBoxA4", MegabyteInEveryBox(), QPageSize::A4,
+                 QPageLayout::Portrait},
         PageCase{
             "LongTypedTextA4",
             Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
@@ -366,7 +385,7 @@ TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   ASSERT_TRUE(printer.setPageMargins(QMarginsF(25, 5, 12, 30), QPageLayout::Millimeter));
   const double per_mm = printer.resolution() / 25.4;
-  const QRectF area = PageArea(printer);
+  const QRectF area = PageArea(printer.pageLayout(), printer.resolution());
   // In the painter's coordinates, which start at the printable corner.
   EXPECT_NEAR(area.left(), 0, 1);
   EXPECT_NEAR(area.top(), 5 * per_mm, 1);
@@ -386,12 +405,308 @@ TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// A paint and print engine that draws nothing and ends in the state it is
+// given, as a real printer may: the only way to see such a failure without one.
+class EndStateEngine : public QPaintEngine, public QPrintEngine {
+ public:
+  explicit EndStateEngine(QPrinter::PrinterState end_state) : end_state_(end_state) {}
+
+  bool begin(QPaintDevice*) override {
+    state_ = QPrinter::Active;
+    return true;
+  }
+  bool end() override {
+    state_ = end_state_;
+    return true;
+  }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  // Qt's fallbacks for the two polygon calls call each other.
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  Type type() const override { return QPaintEngine::User; }
+
+  void setProperty(PrintEnginePropertyKey, const QVariant&) override {}
+  QVariant property(PrintEnginePropertyKey key) const override {
+    switch (key) {
+      case PPK_Resolution:
+        return kDpi;
+      case PPK_QPageLayout:
+        return QVariant::fromValue(Layout());
+      default:
+        return {};
+    }
+  }
+  bool newPage() override { return true; }
+  bool abort() override {
+    state_ = QPrinter::Aborted;
+    return true;
+  }
+  int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+    const QRect pixels = Layout().paintRectPixels(kDpi);
+    const QRectF mm = Layout().paintRect(QPageLayout::Millimeter);
+    switch (metric) {
+      case QPaintDevice::PdmWidth:
+        return pixels.width();
+      case QPaintDevice::PdmHeight:
+        return pixels.height();
+      case QPaintDevice::PdmWidthMM:
+        return qRound(mm.width());
+      case QPaintDevice::PdmHeightMM:
+        return qRound(mm.height());
+      case QPaintDevice::PdmNumColors:
+        return INT_MAX;
+      case QPaintDevice::PdmDepth:
+        return 32;
+      case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+      case QPaintDevice::PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return kDpi;
+    }
+  }
+  QPrinter::PrinterState printerState() const override { return state_; }
+
+ private:
+  static constexpr int kDpi = 300;
+  static QPageLayout Layout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+  }
+
+  QPrinter::PrinterState end_state_;
+  QPrinter::PrinterState state_ = QPrinter::Idle;
+};
+
+// The engine is a base of its own so that it outlives the printer's part.
+struct EngineHolder {
+  explicit EngineHolder(QPrinter::PrinterState end_state) : engine(end_state) {}
+  EndStateEngine engine;
+};
+
+class EndStatePrinter : private EngineHolder, public QPrinter {
+ public:
+  explicit EndStatePrinter(QPrinter::PrinterState end_state) : EngineHolder(end_state) {
+    setEngines(&engine, &engine);
+  }
+};
+
+struct StateCase {
+  const char* name;
+  QPrinter::PrinterState end_state;
+  PrintResult result;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterEndingIn : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(PrinterEndingIn, TellsAnErrorOrAnAbortAsAFailure) {
+  TestWindow window;
+  EndStatePrinter printer(GetParam().end_state);
+  ASSERT_TRUE(printer.outputFileName().isEmpty());
+  EXPECT_EQ(
+      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
+                         ::testing::Values(StateCase{"Idle", QPrinter::Idle, PrintResult::Printed},
+                                           StateCase{"Error", QPrinter::Error, PrintResult::Failed},
+                                           StateCase{"Aborted", QPrinter::Aborted,
+                                                     PrintResult::Failed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PdfCase {
+  const char* name;
+  QByteArray bytes;
+  bool complete;
+};
+
+void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.name; }
+
+class CompletePdf : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(CompletePdf, HasAHeaderFirstAndTheEndMarkerLast) {
+  EXPECT_EQ(IsCompletePdf(GetParam().bytes), GetParam().complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompletePdf,
+    ::testing::Values(PdfCase{"Whole", "%PDF-1.4\n1 0 obj\n%%EOF\n", true},
+                      PdfCase{"WholeWithoutNewline", "%PDF-1.4\n%%EOF", true},
+                      PdfCase{"Empty", "", false},
+                      PdfCase{"CutShort", "%PDF-1.4\n1 0 obj\n<< /Type", false},
+                      PdfCase{"NoHeader", "1 0 obj\n%%EOF\n", false},
+                      PdfCase{"MarkerNotLast", "%PDF-1.4\n%%EOF\n2 0 obj", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A small good PDF that stands for an earlier print of the same name; made
+// once, as a PDF carries the time it was made.
+const QByteArray& EarlierPdf() {
+  static const QByteArray pdf = [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), QStringLiteral("earlier"));
+    painter.end();
+    return bytes;
+  }();
+  return pdf;
+}
+
+// The names in a folder other than those given.
+QStringList OtherFiles(const QString& folder, const QStringList& known) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : known) names.removeAll(name);
+  return names;
+}
+
+Worksheet InitialSheet() { return MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0"); }
+
+// The page of the test window in a PDF file, as the dialog would set it up.
+PrintResult PrintInto(const QString& pdf, QWidget& window) {
+  auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
+  return PrintWindowPage(*printer, window, InitialSheet());
+}
+
+TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  TestWindow window;
+
+  ASSERT_EQ(PrintInto(pdf, window), PrintResult::Printed);
+  const QByteArray written = FileBytes(pdf);
+  EXPECT_NE(written, EarlierPdf());
+  EXPECT_TRUE(IsCompletePdf(written));
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(OtherFiles(folder.path(), {QStringLiteral("page.pdf")}), QStringList());
+}
+
+TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
+  testing::TinyFilesystem tiny(64);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  ASSERT_TRUE(tiny.FillUp(QStringLiteral("filler")));
+  TestWindow window;
+
+  EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_EQ(OtherFiles(tiny.Path(), {QStringLiteral("page.pdf"), QStringLiteral("filler")}),
+            QStringList());
+}
+
+TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
+  TestWindow window;
+  const int kib = 16;
+  ASSERT_GT(PdfPage(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
+                    window, InitialSheet())
+                .size(),
+            kib * 1024)
+      << "the page must be larger than the filesystem";
+  testing::TinyFilesystem tiny(kib);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
+
+  EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(OtherFiles(tiny.Path(), {}), QStringList());
+}
+
+// Where no filesystem can be mounted: a limit on the size of any file this
+// process writes makes every write past it fail, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    set_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    set_ = set_ && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  bool Set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  bool set_ = false;
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  TestWindow window;
+  const qsizetype size =
+      PdfPage(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
+          .size();
+  ASSERT_GT(size, EarlierPdf().size() * 2);
+
+  PrintResult result = PrintResult::Printed;
+  {
+    const FileSizeLimit limit(size / 2);
+    ASSERT_TRUE(limit.Set());
+    result = PrintInto(pdf, window);
+  }
+  EXPECT_EQ(result, PrintResult::Failed);
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_EQ(OtherFiles(folder.path(), {QStringLiteral("page.pdf")}), QStringList());
+}
+
+TEST(PrintIntoAFile, IntoDevFullFailsAndLeavesTheDeviceAsItWas) {
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  TestWindow window;
+  EXPECT_EQ(PrintInto(QStringLiteral("/dev/full"), window), PrintResult::Failed);
+  const QFileInfo device(QStringLiteral("/dev/full"));
+  EXPECT_TRUE(device.exists());
+  EXPECT_FALSE(device.isFile()) << "the device was replaced by a file";
+}
+
+TEST(WritePdfFile, RefusesAnIncompleteDocumentAndKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
+  EXPECT_FALSE(WritePdfFile(pdf, EarlierPdf().left(EarlierPdf().size() / 2)));
+  EXPECT_FALSE(WritePdfFile(pdf, QByteArray()));
+  EXPECT_EQ(FileBytes(pdf), EarlierPdf());
+  EXPECT_TRUE(WritePdfFile(folder.filePath(QStringLiteral("new.pdf")), EarlierPdf()));
+  EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("new.pdf"))), EarlierPdf());
+}
+
 // Points HOME at a fresh folder for one test, so that the PDF file the
 // printing offers lands there.
 class FreshHome {
  public:
-  FreshHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", folder_.path().toLocal8Bit());
+  FreshHome() : FreshHome(QString()) {}
+  // HOME at `home` instead, which need not exist.
+  explicit FreshHome(const QString& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", (home.isEmpty() ? folder_.path() : home).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
   }
   ~FreshHome() {
@@ -443,6 +758,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"KeepsAChosenFile", true, "chosen.pdf", "chosen.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+QString OfferedInTheTemporaryFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+      .filePath(kOfferedName);
+}
+
+QString Offered() {
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString());
+  OfferPdfFile(printer);
+  return printer.outputFileName();
+}
+
+TEST(OfferPdfFile, WithoutAHomeFolderOffersTheTemporaryFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  FreshHome home(folder.filePath(QStringLiteral("gone")));
+  EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
+  EXPECT_TRUE(QFileInfo(QFileInfo(Offered()).path()).isWritable());
+}
+
+TEST(OfferPdfFile, WithAReadOnlyHomeFolderOffersTheTemporaryFolder) {
+  testing::TinyFilesystem tiny(64);
+  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  ASSERT_TRUE(QDir(tiny.Path()).mkdir(QStringLiteral("Documents")));
+  ASSERT_TRUE(tiny.MakeReadOnly());
+  FreshHome home(tiny.Path());
+  ASSERT_FALSE(QFileInfo(tiny.FilePath(QStringLiteral("Documents"))).isWritable());
+  EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
+}
+
 // Answers the print dialog once it is open; gives up after a while so that a
 // dialog that never opens cannot hang the test.
 void AnswerPrintDialog(bool accept, bool* answered) {
@@ -477,7 +823,9 @@ TEST_F(PrintDialog, CancelledPrintsNothing) {
   TestWindow window;
   bool answered = false;
   AnswerPrintDialog(false, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(window, InitialInputTexts()), PrintResult::Cancelled);
+  EXPECT_EQ(PrintWindowWithDialog(
+                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+            PrintResult::Cancelled);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(QFile::exists(home.FilePath(kOfferedName)));
 }
@@ -488,7 +836,9 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
   window.button->hide();
   bool answered = false;
   AnswerPrintDialog(true, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(window, InitialInputTexts()), PrintResult::Printed);
+  EXPECT_EQ(PrintWindowWithDialog(
+                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+            PrintResult::Printed);
   EXPECT_TRUE(answered);
   const QString pdf = home.FilePath(kOfferedName);
   ASSERT_TRUE(QFile::exists(pdf));

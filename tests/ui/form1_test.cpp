@@ -160,9 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form1LeavesTheResult,
                                            Untouched{"Text13", "0", "計算エラー"},
                                            Untouched{"Text1", "1e999", "計算エラー"}));
 
-TEST_F(Form1Test, OnlyTheCalculateButtonReadsTheInputs) {
-  for (const char* name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command9",
-                           "Command10", "Command11"})
+// The print reads them too, for its worksheet.
+TEST_F(Form1Test, OnlyTheCalculateAndPrintButtonsReadTheInputs) {
+  for (const char* name :
+       {"Command2", "Command4", "Command5", "Command7", "Command9", "Command10", "Command11"})
     QTest::mouseClick(&Button(name), Qt::LeftButton);
   EXPECT_EQ(std::count(messages->calls.begin(), messages->calls.end(), "GetText Text1"), 0);
 }
@@ -193,12 +194,18 @@ std::vector<std::string> ClearCalls() {
   return calls;
 }
 
+// The print reads the thirteen boxes for its worksheet before the button hides.
+std::vector<std::string> PrintCalls() {
+  std::vector<std::string> calls;
+  for (int box = 1; box <= 13; ++box) calls.push_back("GetText Text" + std::to_string(box));
+  for (const char* call : {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"})
+    calls.push_back(call);
+  return calls;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryButtonButCalculate, Form1Button,
-    ::testing::Values(ButtonPress{"Command2", ClearCalls()},
-                      ButtonPress{
-                          "Command3",
-                          {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"}},
+    ::testing::Values(ButtonPress{"Command2", ClearCalls()}, ButtonPress{"Command3", PrintCalls()},
                       ButtonPress{"Command4", {"ShowMessage 使用目的", "ShowMessage ご注意"}},
                       ButtonPress{"Command5", {"ShowMessage お尋ね", "ShowMessage お遊びです"}},
                       ButtonPress{"Command7", {"ShowMessage 判決例"}},

@@ -93,7 +93,8 @@ class MonkeyServices : public WindowServices {
   void SetVisible(std::string_view button, bool visible) override {
     Real().SetVisible(button, visible);
   }
-  PrintResult PrintWindow() override {
+  PrintTime Now() override { return Real().Now(); }
+  PrintResult PrintWindow(const Worksheet&) override {
     print_button_hidden = form_.findChild<QPushButton*>("Command3")->isHidden();
     const PrintResult result =
         std::array{PrintResult::Printed, PrintResult::Cancelled, PrintResult::Failed}[Pick(3)];

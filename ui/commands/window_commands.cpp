@@ -8,6 +8,8 @@
 #include "core/calculation_inputs.h"
 #include "core/number_text.h"
 #include "core/report.h"
+#include "core/worksheet.h"
+#include "texts/dialog_texts.h"
 
 namespace widmark {
 namespace {
@@ -51,10 +53,6 @@ class PrintButtonHidden {
   WindowServices& window_;
 };
 
-MessageRequest PrintFailedMessage() {
-  return {"印刷", " 印刷できませんでした。プリンターを確かめてください。", ButtonSet::OkOnly};
-}
-
 }  // namespace
 
 void ClearCommand(WindowServices& window) {
@@ -65,12 +63,16 @@ void ClearCommand(WindowServices& window) {
 }
 
 void PrintCommand(WindowServices& window) {
+  InputTexts texts;
+  for (std::size_t i = 0; i < InputCount; ++i) texts[i] = window.GetText(kInputTextBoxes[i]);
+  const Worksheet worksheet = MakeWorksheet(texts, window.Now(), WIDMARK_VERSION);
+
   PrintResult result = PrintResult::Failed;
   {
     const PrintButtonHidden hidden(window);
-    result = window.PrintWindow();
+    result = window.PrintWindow(worksheet);
   }
-  if (result == PrintResult::Failed) window.ShowMessage(PrintFailedMessage());
+  if (result == PrintResult::Failed) window.ShowMessage(RequestOf(PrintFailedBox()));
 }
 
 void CloseCommand(WindowServices& window) { window.CloseWindow(); }

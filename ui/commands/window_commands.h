@@ -9,9 +9,11 @@ namespace widmark {
 // typed. Shows no message.
 void ClearCommand(WindowServices& window);
 
-// "印刷する": hides its own button, prints the window, and shows the button
-// again whatever the print gave. A print that failed is told in a "印刷" box
-// once the button is back; a cancelled one shows nothing.
+// "印刷する": reads Text1 to Text13 and makes their worksheet, stamped with
+// the services' clock and this program's version; hides its own button,
+// prints the window with the worksheet, and shows the button again whatever
+// the print gave. A print that failed is told in the print-failure box once
+// the button is back; a cancelled one shows nothing.
 void PrintCommand(WindowServices& window);
 
 // "閉じる": closes the window, which ends the program. Asks nothing.

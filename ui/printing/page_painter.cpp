@@ -10,7 +10,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
 #include <QRectF>
 #include <QString>
 #include <QTextOption>
@@ -300,8 +299,7 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
   return image;
 }
 
-QRectF PageArea(const QPrinter& printer) {
-  QPageLayout layout = printer.pageLayout();
+QRectF PageArea(QPageLayout layout, int resolution) {
   layout.setUnits(QPageLayout::Millimeter);  // converts the margins too
   const QMarginsF chosen = layout.margins();
   const QMarginsF least = layout.minimumMargins();
@@ -314,7 +312,7 @@ QRectF PageArea(const QPrinter& printer) {
   // corner in full-page mode).
   const QRectF paint = layout.paintRect();
   const QRectF area = wanted.intersected(paint).translated(-paint.topLeft());
-  const double pixels_per_millimetre = printer.resolution() / kMillimetresPerInch;
+  const double pixels_per_millimetre = resolution / kMillimetresPerInch;
   return {area.topLeft() * pixels_per_millimetre, area.size() * pixels_per_millimetre};
 }
 

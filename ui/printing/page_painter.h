@@ -4,7 +4,7 @@
 
 class QImage;
 class QPainter;
-class QPrinter;
+class QPageLayout;
 class QRectF;
 class QWidget;
 
@@ -15,12 +15,12 @@ namespace widmark {
 // stays sharp when the page scales it up. Hidden children are not in it.
 QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 
-// Where the page goes on `printer`'s paper, in the coordinates of a painter
-// on it: the paper less a margin of at least 10 mm on every side, or the
-// margins the printer is set to (never less than its own least ones) where
-// those are larger. An A4 portrait page at 1200 dpi gives a rectangle
-// 190 x 277 mm in size, 10 mm from each edge of the paper.
-QRectF PageArea(const QPrinter& printer);
+// Where the page goes on paper of `layout`, in the coordinates of a painter
+// on a device of that layout at `resolution` dots per inch: the paper less a
+// margin of at least 10 mm on every side, or the layout's margins (never less
+// than its least ones) where those are larger. An A4 portrait page at 1200
+// dpi gives a rectangle 190 x 277 mm in size, 10 mm from each edge.
+QRectF PageArea(QPageLayout layout, int resolution);
 
 // Draws one page into `area` (device coordinates of the painter): the image
 // of the window at the top, as large as the area allows with its proportions

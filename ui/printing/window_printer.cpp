@@ -1,11 +1,16 @@
 #include "window_printer.h"
 
-#include <QDateTime>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -18,49 +23,92 @@ namespace {
 // The window's caption, also the name of the print job and of a PDF file.
 const QString kDocumentName = QString::fromUtf8(Form1Window().caption);
 
-PrintTime Now() {
-  const QDateTime now = QDateTime::currentDateTime();
-  return {now.date().year(), now.date().month(),  now.date().day(),
-          now.time().hour(), now.time().minute(), now.time().second()};
+bool IsWritableFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  return !folder.isEmpty() && info.isDir() && info.isWritable();
 }
 
 }  // namespace
 
-Worksheet WorksheetToPrint(const InputTexts& texts) {
-  return MakeWorksheet(texts, Now(), WIDMARK_VERSION);
+QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setTitle(printer.docName());
+  writer.setCreator(printer.creator());
+  writer.setResolution(printer.resolution());
+  writer.setPageLayout(printer.pageLayout());
+
+  QPainter painter;
+  if (!painter.begin(&writer)) return {};
+  PaintPage(painter, PageArea(writer.pageLayout(), writer.resolution()), window, worksheet);
+  if (!painter.end()) return {};
+  return pdf;
+}
+
+bool IsCompletePdf(const QByteArray& pdf) {
+  return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
+}
+
+bool WritePdfFile(const QString& path, const QByteArray& pdf) {
+  if (!IsCompletePdf(pdf)) return false;
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    // Renaming a file over a device or a pipe would replace it.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const bool written = file.write(pdf) == pdf.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+  }
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
 }
 
 void OfferPdfFile(QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) return;
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  if (!IsWritableFolder(folder)) folder = QDir::homePath();
+  if (!IsWritableFolder(folder))
+    folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
   printer.setOutputFileName(QDir(folder).filePath(kDocumentName + QStringLiteral(".pdf")));
 }
 
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  if (!printer.outputFileName().isEmpty())
+    return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
+               ? PrintResult::Printed
+               : PrintResult::Failed;
+
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
-  PaintPage(painter, PageArea(printer), window, worksheet);
+  PaintPage(painter, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
   if (!painter.end()) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
   return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
                                                                 : PrintResult::Printed;
 }
 
-PrintResult PrintWindowWithDialog(QWidget& window, const InputTexts& texts) {
+PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
   QPrinter printer(QPrinter::HighResolution);  // the default printer, if there is one
   printer.setDocName(kDocumentName);
+  printer.setCreator(kDocumentName);
   OfferPdfFile(printer);
 
-  QPrintDialog dialog(&printer, &window);
-  dialog.setWindowTitle(QStringLiteral("印刷"));
+  // On the heap and watched: a dialog on the stack would be freed twice if
+  // the window took its children with it while the dialog is open.
+  const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, &window);
+  dialog->setWindowTitle(QStringLiteral("印刷"));
   // One page: no ranges, no selection.
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+  delete dialog;
+  if (!accepted) return PrintResult::Cancelled;
   // PDF output with no file would print nothing at all.
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
     return PrintResult::Failed;
-  return PrintWindowPage(printer, window, WorksheetToPrint(texts));
+  return PrintWindowPage(printer, window, worksheet);
 }
 
 }  // namespace widmark

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/worksheet.h"
 #include "ui/control_table.h"
 #include "ui/window_services.h"
 
@@ -90,11 +91,13 @@ class RecordingWindowServices : public WindowServices {
     found->second = is_visible;
     Record(Kind::SetVisible, found->first, "", is_visible);
   }
-  PrintResult PrintWindow() override {
+  PrintResult PrintWindow(const Worksheet& worksheet) override {
     Record(Kind::PrintWindow);
+    printed.push_back(worksheet);
     if (on_print) on_print();
     return print_result;
   }
+  PrintTime Now() override { return now; }
   void CloseWindow() override { Record(Kind::CloseWindow); }
 
   // The boxes shown, in order.
@@ -117,6 +120,8 @@ class RecordingWindowServices : public WindowServices {
   std::map<std::string, bool, std::less<>> visible;          // every button
   std::deque<MessageReply> replies;                          // scripted, first first
   PrintResult print_result = PrintResult::Printed;
+  std::vector<Worksheet> printed;                      // what each print was handed
+  PrintTime now{2026, 12, 20, 14, 5, 9};               // the clock a print reads
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
   std::function<void()> on_print;                      // runs while "printing"
   std::vector<Event> events;

@@ -43,10 +43,12 @@ class ScriptedMessages : public WindowServices {
     calls.push_back("SetVisible " + std::string(button) + (visible ? " true" : " false"));
     window_.SetVisible(button, visible);
   }
-  PrintResult PrintWindow() override {
+  PrintResult PrintWindow(const Worksheet& worksheet) override {
     calls.push_back("PrintWindow");
+    printed.push_back(worksheet);
     return PrintResult::Cancelled;  // no print dialog in a test
   }
+  PrintTime Now() override { return window_.Now(); }
   void CloseWindow() override {
     calls.push_back("CloseWindow");
     window_.CloseWindow();
@@ -54,6 +56,7 @@ class ScriptedMessages : public WindowServices {
 
   std::vector<std::string> calls;                      // every call, in order
   std::vector<MessageRequest> shown;                   // the boxes, in order
+  std::vector<Worksheet> printed;                      // what each print was handed
   std::deque<MessageReply> replies;                    // scripted, first first
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
 
