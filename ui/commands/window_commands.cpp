@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/report.h"
 #include "core/worksheet.h"
+#include "input_texts.h"
 #include "texts/dialog_texts.h"
 
 namespace widmark {
@@ -63,9 +64,7 @@ void ClearCommand(WindowServices& window) {
 }
 
 void PrintCommand(WindowServices& window) {
-  InputTexts texts;
-  for (std::size_t i = 0; i < InputCount; ++i) texts[i] = window.GetText(kInputTextBoxes[i]);
-  const Worksheet worksheet = MakeWorksheet(texts, window.Now(), WIDMARK_VERSION);
+  const Worksheet worksheet = MakeWorksheet(ReadInputTexts(window), window.Now(), WIDMARK_VERSION);
 
   PrintResult result = PrintResult::Failed;
   {
