@@ -66,13 +66,7 @@ TEST(ReadableCaption, KnowsWhereEachUnitStandsInTheCaption) {
 class Accessibility : public Form1Test {
  protected:
   // Shown is enough: on X without a window manager nothing becomes active.
-  void SetUp() override {
-    form = std::make_unique<Form1>();
-    messages = std::make_unique<ScriptedMessages>(form->Services());
-    form->SetCommandServices(messages.get());
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
+  bool Shown() override { return QTest::qWaitForWindowExposed(form.get()); }
   QAccessibleInterface* Of(QWidget& widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
     if (!accessible) ADD_FAILURE() << widget.objectName().toStdString() << " is not accessible";

@@ -24,8 +24,12 @@ class Form1Test : public ::testing::Test {
     messages = std::make_unique<ScriptedMessages>(form->Services());
     form->SetCommandServices(messages.get());
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(Shown());
   }
+
+  // Active on the offscreen platform; a fixture on X without a window
+  // manager, where nothing becomes active, waits for the window to be exposed.
+  virtual bool Shown() { return QTest::qWaitForWindowActive(form.get()); }
 
   template <class Control>
   Control& Find(const std::string& name) {

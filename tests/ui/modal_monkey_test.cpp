@@ -48,20 +48,6 @@ std::uint32_t Seed() {
   return 20261220;
 }
 
-const char* const kButtons[] = {"Command1", "Command2", "Command3", "Command4",  "Command5",
-                                "Command7", "Command8", "Command9", "Command10", "Command11"};
-
-std::vector<std::string> Snapshot(const QWidget& form) {
-  std::vector<std::string> state;
-  for (int box = 1; box <= 13; ++box)
-    state.push_back(
-        form.findChild<QLineEdit*>("Text" + QString::number(box))->text().toStdString());
-  state.push_back(form.findChild<CaptionLabel*>("Label24")->Caption().toStdString());
-  for (const char* button : kButtons)
-    state.push_back(form.findChild<QPushButton*>(button)->isHidden() ? "hidden" : "shown");
-  return state;
-}
-
 class ModalMonkey {
  public:
   explicit ModalMonkey(std::uint32_t seed) : random_(seed) {

@@ -22,22 +22,6 @@
 namespace widmark::testing {
 namespace {
 
-const char* const kButtons[] = {"Command1", "Command2", "Command3", "Command4",  "Command5",
-                                "Command7", "Command8", "Command9", "Command10", "Command11"};
-
-// What a command could change: the texts, the result and the buttons shown.
-std::vector<std::string> Snapshot(const QWidget& form) {
-  std::vector<std::string> state;
-  for (int box = 1; box <= 13; ++box)
-    state.push_back(
-        form.findChild<QLineEdit*>("Text" + QString::number(box))->text().toStdString());
-  state.push_back(form.findChild<CaptionLabel*>("Label24")->Caption().toStdString());
-  for (const char* button : kButtons)
-    state.push_back(std::string(button) +
-                    (form.findChild<QPushButton*>(button)->isHidden() ? " hidden" : " shown"));
-  return state;
-}
-
 QPushButton& Button(QWidget& form, const char* name) {
   return *form.findChild<QPushButton*>(QString::fromLatin1(name));
 }

@@ -11,11 +11,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/caption_label.h"
 
 namespace widmark::testing {
 
@@ -109,5 +114,23 @@ inline void Press(QPushButton& button, Channel channel) {
 
 // Long enough for a press action's animated click to land.
 inline constexpr int kPressLandsMs = 400;
+
+// Every button of the window, each of which starts a command.
+inline const char* const kButtons[] = {"Command1",  "Command2", "Command3", "Command4",
+                                       "Command5",  "Command7", "Command8", "Command9",
+                                       "Command10", "Command11"};
+
+// What a command could change: the texts, the result and the buttons shown.
+inline std::vector<std::string> Snapshot(const QWidget& form) {
+  std::vector<std::string> state;
+  for (int box = 1; box <= 13; ++box)
+    state.push_back(
+        form.findChild<QLineEdit*>("Text" + QString::number(box))->text().toStdString());
+  state.push_back(form.findChild<CaptionLabel*>("Label24")->Caption().toStdString());
+  for (const char* button : kButtons)
+    state.push_back(std::string(button) +
+                    (form.findChild<QPushButton*>(button)->isHidden() ? " hidden" : " shown"));
+  return state;
+}
 
 }  // namespace widmark::testing
