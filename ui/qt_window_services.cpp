@@ -127,8 +127,12 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   box->setFont(window_.font());  // the window's Japanese face, not the desktop's
   box->setIcon(QMessageBox::NoIcon);
   box->setTextFormat(Qt::PlainText);
+  // Where the style lets the keyboard at the text too, it stays as it is.
+  constexpr Qt::TextInteractionFlags kByMouse =
+      Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
   if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      label && label->textInteractionFlags() != Qt::NoTextInteraction)
+      label && label->textInteractionFlags() != Qt::NoTextInteraction &&
+      !(label->textInteractionFlags() & ~kByMouse))
     new SelectableUnderPointer(*label);
   box->setText(PromptText(request.Prompt));
 

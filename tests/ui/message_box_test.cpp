@@ -127,6 +127,30 @@ TEST_F(MessageBoxTest, TheTextIsSelectableWithTheMouseAsTheStyleSays) {
   }
 }
 
+// Stands in for a style that lets the keyboard select a box's text too.
+class KeyboardSelectionStyle : public QProxyStyle {
+ public:
+  KeyboardSelectionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_MessageBox_TextInteractionFlags)
+      return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+TEST_F(MessageBoxTest, TextThatTheKeyboardMaySelectIsSelectableFromTheStart) {
+  QApplication::setStyle(new KeyboardSelectionStyle);
+  const MessageRequest request{"注意", "一行目の文", ButtonSet::OkOnly};
+  ShowAndInspect(services, request, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textInteractionFlags(),
+              Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.done(0);
+  });
+}
+
 TEST(PromptText, TurnsEachLineBreakIntoOneNewlineAndKeepsTheRest) {
   EXPECT_EQ(PromptText("a\r\nb"), QStringLiteral("a\nb"));
   EXPECT_EQ(PromptText("a\r\n\r\n\r\nb"), QStringLiteral("a\n\n\nb"));
