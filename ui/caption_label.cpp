@@ -142,15 +142,9 @@ const QStringList& CaptionLabel::Lines() const {
       stretches_.append(Stretch(metrics, line, room));
     }
     drop_ = 0;
-    if (!lines_.isEmpty()) {
-      // Glyph by glyph: the face's own boxes, without shaping the line.
-      const QFontMetricsF font_metrics(font());
-      double rise = 0;
-      for (const QChar c : lines_.first())
-        if (!Blank(c) && !c.isSurrogate())
-          rise = std::max(rise, -font_metrics.boundingRect(c).top());
-      drop_ = std::max(0.0, std::ceil(rise - metrics.Ascent()));
-    }
+    // Glyph by glyph: the face's own boxes, without shaping the line.
+    if (!lines_.isEmpty())
+      drop_ = std::max(0.0, std::ceil(metrics.Rise(lines_.first()) - metrics.Ascent()));
     lines_valid_ = true;
   }
   return lines_;

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -82,6 +83,25 @@ QStringList CaptionMetrics::Break(const QString& text, double max_width) const {
     lines.append(text.mid(qsizetype(line.begin), qsizetype(line.length)));
   lines_.insert(key, new QStringList(lines));
   return lines;
+}
+
+double CaptionMetrics::Rise(const QString& line) const {
+  const QList<uint> code_points = line.toUcs4();
+  // The drawing face's boxes, where it has every glyph: the same boxes that
+  // its advances were loaded with, so no glyph is loaded again for them.
+  const QList<quint32> glyphs =
+      raw_.isValid() ? raw_.glyphIndexesForString(line) : QList<quint32>();
+  const bool own_glyphs = glyphs.size() == code_points.size() && !glyphs.contains(0);
+  double rise = 0;
+  for (qsizetype i = 0; i < code_points.size(); ++i) {
+    const char32_t c = code_points[i];
+    if (c == U' ' || c == 0x3000) continue;
+    const QRectF box = own_glyphs    ? raw_.boundingRect(glyphs[i])
+                       : c <= 0xFFFF ? metrics_.boundingRect(QChar(char16_t(c)))
+                                     : metrics_.boundingRect(QString::fromUcs4(&c, 1));
+    rise = std::max(rise, -box.top());
+  }
+  return rise;
 }
 
 void CaptionMetrics::DrawLine(QPainter& painter, QPointF origin, const QString& line) const {

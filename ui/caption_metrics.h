@@ -42,6 +42,10 @@ class CaptionMetrics {
   // texts broken lately are kept, by text and width.
   QStringList Break(const QString& text, double max_width) const;
 
+  // How far the highest glyph box of `line` reaches above the baseline,
+  // blanks left out.
+  double Rise(const QString& line) const;
+
   // Draws one line with its baseline's left end at `origin`, each code point
   // where Advance puts it.
   void DrawLine(QPainter& painter, QPointF origin, const QString& line) const;

@@ -3,16 +3,23 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "core/calculation.h"
+#include "core/calculation_inputs.h"
+#include "core/report.h"
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
@@ -58,6 +65,50 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
       CaptionMetrics::For(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
 }
 
+// What the first message box would otherwise load while the user waits for
+// it: the faces that the title's font falls back on for Japanese, and the
+// glyphs of the box's face for the report that the inputs as they stand give.
+// The box lays its text out itself; this only fills the caches of the fonts.
+void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
+  InputTexts texts;
+  for (std::size_t i = 0; i < InputCount; ++i) texts[i] = services.GetText(kInputTextBoxes[i]);
+  const MessageRequest message = MakeReport(Calculate(ReadCalculationInputs(texts))).Message;
+  // The font that the box measures its title with.
+  QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+      .horizontalAdvance(QString::fromUtf8(message.Title));
+
+  // About a box's text width: the lines break much as in the box.
+  QImage scratch(QSize(400, 300), QImage::Format_ARGB32_Premultiplied);
+  scratch.fill(Qt::transparent);
+  QPainter painter(&scratch);
+  painter.setFont(window.font());
+  painter.drawText(scratch.rect(), Qt::TextWordWrap,
+                   PromptText(message.Prompt) + QStringLiteral("\nOK はい いいえ"));
+}
+
+// Once the window's first paint has finished, in the idle time before the
+// user can have pressed anything.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, WindowServices& services)
+      : QObject(&window), services_(services) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      PrepareForTheFirstBox(*static_cast<QWidget*>(parent()), services_);
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  WindowServices& services_;
+};
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
@@ -90,6 +141,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   for (std::size_t i = 1; i < focus_order.size(); ++i)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
+  new AfterFirstPaint(*this, services_);
 }
 
 void Form1::FollowDesktopColours() {

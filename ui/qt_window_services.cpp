@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -62,6 +63,39 @@ class QtWindowServices::OpenDialog {
   QtWindowServices& services_;
 };
 
+namespace {
+
+// The style may make a box's text selectable with the mouse, and a
+// selectable label lays its text out as a rich text document, which sizing
+// the box does a few dozen times over. Shown alike either way, the text is
+// laid out plainly until the pointer first comes over it, and selectable
+// from then on.
+class SelectableUnderPointer : public QObject {
+ public:
+  explicit SelectableUnderPointer(QLabel& label)
+      : QObject(&label), flags_(label.textInteractionFlags()) {
+    label.setTextInteractionFlags(Qt::NoTextInteraction);
+    label.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick)
+      return false;
+    watched->removeEventFilter(this);
+    // Before the label handles the press: a drag from it selects at once.
+    static_cast<QLabel*>(watched)->setTextInteractionFlags(flags_);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  const Qt::TextInteractionFlags flags_;
+};
+
+}  // namespace
+
 QtWindowServices::QtWindowServices(QWidget& window)
     : window_(window), close_guard_(std::make_unique<CloseGuard>(*this)) {
   window_.installEventFilter(close_guard_.get());
@@ -93,6 +127,13 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   box->setFont(window_.font());  // the window's Japanese face, not the desktop's
   box->setIcon(QMessageBox::NoIcon);
   box->setTextFormat(Qt::PlainText);
+  // Where the style lets the keyboard at the text too, it stays as it is.
+  constexpr Qt::TextInteractionFlags kByMouse =
+      Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && label->textInteractionFlags() != Qt::NoTextInteraction &&
+      !(label->textInteractionFlags() & ~kByMouse))
+    new SelectableUnderPointer(*label);
   box->setText(PromptText(request.Prompt));
 
   // Buttons of one role keep the order they were added in every platform's

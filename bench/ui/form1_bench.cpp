@@ -313,6 +313,7 @@ constexpr std::string_view kChildFlag = "--child";
 constexpr const char* kForm1 = "form1";
 constexpr const char* kTwin = "twin";
 constexpr const char* kFirstPress = "press";
+constexpr std::chrono::milliseconds kPressAfter{100};
 
 std::int64_t Nanoseconds(Clock::time_point at) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
@@ -354,12 +355,15 @@ int RunChild(std::string_view what, int argc, char** argv) {
     window = std::make_unique<Form1>();
   FirstPaint first_paint(*window, [&] {
     if (what != kFirstPress) ReportAndExit(Nanoseconds(Clock::now()));
-    auto* button = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-    BoxPaintWatch watch;
-    qApp->installEventFilter(&watch);
-    const auto start = Clock::now();
-    button->click();
-    ReportAndExit(Nanoseconds(watch.painted_at) - Nanoseconds(start));
+    // A user presses a while after the window has come up, well after this.
+    QTimer::singleShot(kPressAfter, [&] {
+      auto* button = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+      BoxPaintWatch watch;
+      qApp->installEventFilter(&watch);
+      const auto start = Clock::now();
+      button->click();
+      ReportAndExit(Nanoseconds(watch.painted_at) - Nanoseconds(start));
+    });
   });
   window->show();
   return application.exec();

@@ -30,6 +30,21 @@ TEST_F(Form1Test, FreshWindowShowsTheDefaultInputsRightAlignedAndZeroAsTheResult
   EXPECT_TRUE(messages->calls.empty()) << "no code of the program runs at start";
 }
 
+// After its first paint the window makes ready, in idle time, for the box of
+// a first press; that shows nothing and changes nothing the user can see.
+TEST_F(Form1Test, IdleAfterTheFirstPaintShowsNoBoxAndChangesNoControl) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::qWait(50);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_TRUE(window == form.get() || !window->isVisible())
+        << window->metaObject()->className() << " " << window->windowTitle().toStdString();
+  for (Box input : kAllBoxes)
+    EXPECT_SAME_TEXT(InitialTextOf(input), TextBox(BoxName(input)).text().toStdString());
+  EXPECT_SAME_TEXT("0", Label("Label24").Caption().toStdString());
+  EXPECT_EQ(FocusName(), "Text1");
+  EXPECT_TRUE(messages->calls.empty());
+}
+
 TEST_F(Form1Test, TabWalksTheDesignedOrderAndWrapsToTheFirst) {
   const std::vector<std::string> order = DesignedTabOrder();
   ASSERT_EQ(order.size(), 23u);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -91,6 +93,62 @@ TEST_F(MessageBoxTest, AnOkBoxHasOneOkButtonNoIconAndOneLineBreakPerCrLf) {
     QTest::keyClick(&box, Qt::Key_Escape);
   });
   EXPECT_EQ(reply, MessageReply::Ok);
+}
+
+// The text can be selected with the mouse as far as the style lets it, also
+// by a drag that starts without the pointer having entered the label first.
+TEST_F(MessageBoxTest, TheTextIsSelectableWithTheMouseAsTheStyleSays) {
+  for (const bool enters_first : {true, false}) {
+    SCOPED_TRACE(enters_first ? "the pointer enters first" : "a press without an enter");
+    const MessageRequest request{"注意", "一行目の文\r\n二行目の文", ButtonSet::OkOnly};
+    ShowAndInspect(services, request, [&](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      const auto style_flags = Qt::TextInteractionFlags(
+          box.style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, &box));
+      ASSERT_TRUE(style_flags & Qt::TextSelectableByMouse);
+      EXPECT_FALSE(label->hasSelectedText());
+      const QPoint from = label->contentsRect().topLeft() + QPoint(12, 4);
+      if (enters_first) {
+        QEnterEvent enter(from, from, label->mapToGlobal(QPointF(from)));
+        QApplication::sendEvent(label, &enter);
+        EXPECT_EQ(label->textInteractionFlags(), style_flags);
+      }
+      QTest::mousePress(label, Qt::LeftButton, {}, from);
+      QTest::mouseMove(label, label->contentsRect().bottomRight() - QPoint(2, 2));
+      QTest::mouseRelease(label, Qt::LeftButton, {},
+                          label->contentsRect().bottomRight() - QPoint(2, 2));
+      EXPECT_EQ(label->textInteractionFlags(), style_flags);
+      EXPECT_TRUE(label->hasSelectedText());
+      EXPECT_TRUE(box.text().contains(label->selectedText().left(2)))
+          << label->selectedText().toStdString();
+      box.done(0);
+    });
+  }
+}
+
+// Stands in for a style that lets the keyboard select a box's text too.
+class KeyboardSelectionStyle : public QProxyStyle {
+ public:
+  KeyboardSelectionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_MessageBox_TextInteractionFlags)
+      return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+TEST_F(MessageBoxTest, TextThatTheKeyboardMaySelectIsSelectableFromTheStart) {
+  QApplication::setStyle(new KeyboardSelectionStyle);
+  const MessageRequest request{"注意", "一行目の文", ButtonSet::OkOnly};
+  ShowAndInspect(services, request, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textInteractionFlags(),
+              Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.done(0);
+  });
 }
 
 TEST(PromptText, TurnsEachLineBreakIntoOneNewlineAndKeepsTheRest) {
