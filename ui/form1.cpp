@@ -23,26 +23,13 @@
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
+#include "ui/control_look.h"
 #include "ui/control_table.h"
 #include "ui/window_colours.h"
 #include "ui/window_fonts.h"
 
 namespace widmark {
 namespace {
-
-QColor ColourOf(Rgb rgb) { return rgb == kSystemColour ? QColor() : QColor(QRgb(rgb)); }
-
-Qt::Alignment AlignmentOf(TextAlignment alignment) {
-  switch (alignment) {
-    case TextAlignment::Left:
-      return Qt::AlignLeft;
-    case TextAlignment::Centre:
-      return Qt::AlignHCenter;
-    case TextAlignment::Right:
-      return Qt::AlignRight;
-  }
-  return Qt::AlignLeft;
-}
 
 QIcon ProgramIcon() {
   QIcon icon;

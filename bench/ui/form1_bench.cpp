@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/control_look.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 #include "ui/window_fonts.h"
@@ -62,18 +63,6 @@ std::unique_ptr<QWidget> BareWindow() {
                         Pixels(control.rect.width), Pixels(control.rect.height));
   }
   return window;
-}
-
-Qt::Alignment AlignmentOf(TextAlignment alignment) {
-  switch (alignment) {
-    case TextAlignment::Left:
-      return Qt::AlignLeft;
-    case TextAlignment::Centre:
-      return Qt::AlignHCenter;
-    case TextAlignment::Right:
-      return Qt::AlignRight;
-  }
-  return Qt::AlignLeft;
 }
 
 // Form1's twin drawn by Qt's stock widgets: a word-wrapped QLabel, a QLineEdit
