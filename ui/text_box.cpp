@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace widmark {
@@ -18,6 +19,63 @@ constexpr int kMeasuredBeyondEdge = 8;
 // QLineEdit's fixed margins around its line, which its library keeps to itself.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+
+// Draws the code units [first, last) of the line control's text, selected as
+// it is, where its own layout puts them, from a layout of those alone: the
+// glyphs outside the box would only be clipped, and a megabyte of them takes
+// tens of milliseconds to go through. Declines, drawing nothing, where a part
+// could be ordered or placed unlike the whole: a preedit, an input mask, text
+// that runs right to left.
+bool DrawPart(QPainter& painter, const QWidgetLineControl& control, const QPointF& origin,
+              int first, int last, bool selection) {
+  if (!control.preeditAreaText().isEmpty() || !control.inputMask().isEmpty() ||
+      control.layoutDirection() != Qt::LeftToRight)
+    return false;
+  const QString& text = control.displayText();
+  // Whole characters at both ends.
+  if (first > 0 && text[first].isLowSurrogate()) --first;
+  if (last < text.size() && text[last].isLowSurrogate()) ++last;
+  const QString part = text.mid(first, last - first);
+  for (const QChar c : part) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+        return false;
+      default:
+        break;
+    }
+  }
+
+  const QTextLayout& whole = *control.textLayout();
+  QTextLayout layout(part, whole.font());
+  layout.setTextOption(whole.textOption());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+
+  QList<QTextLayout::FormatRange> selections;
+  const int start = std::max(control.selectionStart(), first);
+  const int end = std::min(control.selectionEnd(), last);
+  if (selection && control.hasSelectedText() && start < end) {
+    QTextLayout::FormatRange range;
+    range.start = start - first;
+    range.length = end - start;
+    range.format.setBackground(control.palette().brush(QPalette::Highlight));
+    range.format.setForeground(control.palette().brush(QPalette::HighlightedText));
+    selections.append(range);
+  }
+  // On the whole line's baseline, at the whole line's place of `first`.
+  const QTextLine whole_line = whole.lineAt(0);
+  layout.draw(&painter,
+              origin + QPointF(whole_line.cursorToX(first), whole_line.ascent() - line.ascent()),
+              selections);
+  return true;
+}
 
 }  // namespace
 
@@ -32,7 +90,7 @@ void TextBox::paintEvent(QPaintEvent* event) {
 }
 
 // QLineEdit's own paint, step by step, except that the height of the line is
-// measured on the part of the text that shows rather than on all of it. The
+// measured, and the text drawn, on the part that shows rather than on all. The
 // horizontal scroll is kept in QLineEdit's own state, which its mouse, input
 // method and cursor handling read.
 void TextBox::PaintLongText() {
@@ -113,6 +171,9 @@ void TextBox::PaintLongText() {
   if (d.cursorVisible && !control.isReadOnly() && control.inputMask().isEmpty())
     flags |= QWidgetLineControl::DrawCursor;
   control.setCursorWidth(style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
+  // The line control still draws the cursor, whose blink only it knows.
+  if (DrawPart(painter, control, top_left, first, last, flags & QWidgetLineControl::DrawSelections))
+    flags &= ~(QWidgetLineControl::DrawText | QWidgetLineControl::DrawSelections);
   control.draw(&painter, top_left, contents, flags);
 }
 
