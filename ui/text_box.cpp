@@ -33,7 +33,7 @@ bool DrawPart(QPainter& painter, const QWidgetLineControl& control, const QPoint
     return false;
   const QString& text = control.displayText();
   // Whole characters at both ends.
-  if (first > 0 && text[first].isLowSurrogate()) --first;
+  if (first > 0 && first < text.size() && text[first].isLowSurrogate()) --first;
   if (last < text.size() && text[last].isLowSurrogate()) ++last;
   const QString part = text.mid(first, last - first);
   for (const QChar c : part) {
