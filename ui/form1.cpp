@@ -25,6 +25,7 @@
 #include "ui/caption_metrics.h"
 #include "ui/control_look.h"
 #include "ui/control_table.h"
+#include "ui/text_box.h"
 #include "ui/window_colours.h"
 #include "ui/window_fonts.h"
 
@@ -159,7 +160,7 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
       widget = label = new CaptionLabel(this);
       break;
     case ControlKind::TextBox:
-      widget = edit = new QLineEdit(this);
+      widget = edit = new TextBox(this);
       break;
     case ControlKind::Button:
       widget = button = new QPushButton(this);

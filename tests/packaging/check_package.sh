@@ -94,10 +94,12 @@ else
   dpkg-deb -x "${packages[0]}" "$scratch/root"
   check_tree "$scratch/root" "the package"
   # Exactly these, each once: the libraries the program links, as
-  # dpkg-shlibdeps finds them, and the font of the window's glyphs.
+  # dpkg-shlibdeps finds them, and the font of the window's glyphs. The text
+  # box reads QLineEdit's private state, which binds the program to the one
+  # build of Qt that qt6-base-abi names.
   depends=$(dpkg-deb -f "${packages[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
   wanted=$(printf '%s\n' fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6gui6 \
-    libqt6printsupport6 libqt6widgets6 libstdc++6 | sort)
+    libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-base-abi | sort)
   [[ $depends == "$wanted" ]] \
     || fail "the package depends on $(echo $depends), not on $(echo $wanted)"
 
