@@ -39,16 +39,22 @@ double PrintSeconds(Form1& window) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_PrintInitialInputs(benchmark::State& state) {
-  Form1 window;
-  window.show();
+// Times each print as the iteration's time; the mean over them.
+double MeanPrintSeconds(benchmark::State& state, Form1& window) {
   double total = 0;
   for (auto _ : state) {
     const double seconds = PrintSeconds(window);
     state.SetIterationTime(seconds);
     total += seconds;
   }
-  initial_seconds = total / double(state.iterations());
+  return total / double(state.iterations());
+}
+
+void BM_PrintInitialInputs(benchmark::State& state) {
+  Form1 window;
+  window.show();
+  const double mean = MeanPrintSeconds(state, window);
+  initial_seconds = mean;
 }
 
 // `boxes` of the thirteen boxes hold a megabyte each: their own digits
@@ -60,14 +66,8 @@ void BM_PrintMegabyteIn(benchmark::State& state) {
     box->setText(box->text() + QString(1 << 20, QLatin1Char('x')));
   }
   window.show();
-  double total = 0;
-  for (auto _ : state) {
-    const double seconds = PrintSeconds(window);
-    state.SetIterationTime(seconds);
-    total += seconds;
-  }
-  if (initial_seconds > 0)
-    state.counters["ratio"] = total / double(state.iterations()) / initial_seconds;
+  const double mean = MeanPrintSeconds(state, window);
+  if (initial_seconds > 0) state.counters["ratio"] = mean / initial_seconds;
 }
 
 BENCHMARK(BM_PrintInitialInputs)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);

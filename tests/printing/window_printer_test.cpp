@@ -318,16 +318,7 @@ QRect InkBox(const QImage& image) {
   return box;
 }
 
-struct MarginCase {
-  const char* name;
-  InputTexts texts;
-  QPageSize::PageSizeId size;
-  QPageLayout::Orientation orientation;
-};
-
-void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
-
-class PageMargins : public ::testing::TestWithParam<MarginCase> {};
+class PageMargins : public ::testing::TestWithParam<PageCase> {};
 
 // A printer's unprintable border is some 4 to 6 mm: nothing may come nearer
 // to the paper's edge than 10 mm.
@@ -367,15 +358,14 @@ TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageMargins,
     ::testing::Values(
-        MarginCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
-        MarginCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
-        MarginCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
-        MarginCase{"UnderTheLineLetter", Typed({{Hours, "2"}}), QPageSize::Letter,
-                   QPageLayout::Portrait},
-        MarginCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
-                   QPageLayout::Portrait},
-        MarginCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4,
-                   QPageLayout::Landscape}),
+        PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"UnderTheLineLetter", Typed({{Hours, "2"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Margins larger than 10 mm that the printer is set to are kept.
