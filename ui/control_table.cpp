@@ -19,7 +19,8 @@ constexpr ControlFont Italic(double points) { return {points, false, true}; }
 // Labels are painted in paint_order, each later one over the earlier ones;
 // every text box and button lies above every label. A label without a font
 // (a blank spacer) and the few controls that name none use the window's font.
-// Label19, Label41, Label42, Label47 and Label48 carry the program's credits.
+// Label19, Label41, Label42 and Label47 carry the program's credits; Label48, the
+// fifth credit label, is blank.
 // Each row names only what differs from a plain control; GCC warns about the
 // members left to their defaults, which is the point of the notation.
 #pragma GCC diagnostic push
@@ -229,9 +230,10 @@ constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label47", .kind = Label, .rect = {0, 10680, 9615, 1815}, .font = Bold(11.25),
      .paint_order = 47,
      .text = "無保証です。計算結果の利用について一切の保証をいたしません。"},
+    // Shows no text: 6 pixels above the client area's bottom edge, any line
+    // would show cut in half, and Label42 already says the program is free.
     {.name = "Label48", .kind = Label, .rect = {120, 10920, 9375, 1335}, .font = Bold(9),
-     .paint_order = 48,
-     .text = "このプログラムの複製・配布は自由です。"},
+     .paint_order = 48},
 });
 // clang-format on
 #pragma GCC diagnostic pop
