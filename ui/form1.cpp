@@ -23,6 +23,7 @@
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
+#include "ui/command_button.h"
 #include "ui/control_look.h"
 #include "ui/control_table.h"
 #include "ui/text_box.h"
@@ -163,7 +164,7 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
       widget = edit = new TextBox(this);
       break;
     case ControlKind::Button:
-      widget = button = new QPushButton(this);
+      widget = button = new CommandButton(this);
       break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));
@@ -186,8 +187,6 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setCursorPosition(0);
   } else if (button) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
     SetWrappedCaption(*button, text);
     // Read without the line break and the blanks that place the caption.
     if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
