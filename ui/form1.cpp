@@ -75,6 +75,13 @@ void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
                    PromptText(message.Prompt) + QStringLiteral("\nOK はい いいえ"));
 }
 
+// The caption or initial text of the control of that name.
+QString CaptionOf(std::string_view name) {
+  for (const ControlDef& control : Form1Controls())
+    if (control.name == name) return QString::fromUtf8(control.text);
+  return QString();
+}
+
 // Once the window's first paint has finished, in the idle time before the
 // user can have pressed anything.
 class AfterFirstPaint : public QObject {
@@ -174,6 +181,8 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     widget->setFont(WindowFace(control.font.points, control.font.bold, control.font.italic));
   if (!control.accessible_name.empty())
     widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
+  if (!control.described_by.empty())
+    widget->setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
 
   if (label) {
     label->SetCaption(text);
