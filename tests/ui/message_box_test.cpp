@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEnterEvent>
@@ -76,6 +77,24 @@ class MessageBoxTest : public ::testing::Test {
   QWidget window;
   QtWindowServices services{window};
 };
+
+// Every box, the explanations too, is an alert to a screen reader, named by
+// its title with its whole text as the value: Orca 43 reads the text of an
+// alert whatever it holds, but of a dialog only the lines of three or more
+// blank-separated words, which leaves a Japanese sentence unread.
+TEST_F(MessageBoxTest, EveryBoxIsAnAlertToAScreenReaderWithItsWholeText) {
+  for (const ButtonSet buttons : {ButtonSet::OkOnly, ButtonSet::YesNo}) {
+    const MessageRequest request{"お尋ね", "一行目\r\n\r\n　三行目", buttons};
+    ShowAndInspect(services, request, [&](QMessageBox& box) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+      EXPECT_SAME_TEXT("お尋ね", accessible->text(QAccessible::Name).toStdString());
+      EXPECT_SAME_TEXT("一行目\n\n　三行目", accessible->text(QAccessible::Value).toStdString());
+      box.done(0);
+    });
+  }
+}
 
 TEST_F(MessageBoxTest, AnOkBoxHasOneOkButtonNoIconAndOneLineBreakPerCrLf) {
   const MessageRequest request{"注意", "　一行目 \r\n\r\n二行目", ButtonSet::OkOnly};
