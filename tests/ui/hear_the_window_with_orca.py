@@ -158,6 +158,7 @@ class SpeechLog:
                 lines = log.read().split("\n")
         except FileNotFoundError:
             return self.said
+        # An unfinished last line (no line break yet) is left for the next read.
         said, current = [], None
         for line in lines:
             # A text with line breaks goes on over lines indented by 18 blanks.
@@ -170,7 +171,6 @@ class SpeechLog:
             match = self.START.match(line)
             if match:
                 current = [match.group(1)]
-        # The last line may still be in writing: only a finished one counts.
         self.said = said
         return said
 
@@ -277,8 +277,8 @@ def walk_the_window(app, orca, speech, env, walk):
     key("Return", env)
     heard = speech.settle(announced("Command1", "計算する"))
     walk.append(("Enter on OK", heard))
-    if not any("計算する" in line for line in heard):
-        problems.append(f"after the verdict box Orca does not speak 計算する: {heard}")
+    problems += [f"after the verdict box: {problem}"
+                 for problem in check_button("Command1", "計算する", heard)]
     if app.poll() is not None:
         problems.append("the calculator ended")
     return problems
@@ -350,6 +350,10 @@ def main():
 
         app = processes.start([widmark], env, outputs["widmark"])
         problems += walk_the_window(app, orca, speech, env, walk)
+        # An event that the label's interfaces do not back never reaches the bus.
+        with open(outputs["widmark"], errors="replace") as output:
+            if "no ValueInterface" in output.read():
+                problems.append("Qt dropped a value-change event that has no value interface")
     except (Failure, subprocess.SubprocessError) as failure:
         problems.append(str(failure))
     finally:
