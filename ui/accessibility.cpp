@@ -7,6 +7,8 @@
 
 #include "ui/caption_label.h"
 #include "ui/form1.h"
+#include "ui/text_box.h"
+#include "ui/text_box_accessible.h"
 
 namespace widmark {
 namespace {
@@ -101,6 +103,12 @@ class CaptionLabelAccessible : public QAccessibleWidget, public QAccessibleTextI
         return own_name ? Label()->accessibleName() : Shown().text;
       case QAccessible::Value:
         return own_name ? Shown().text : QString();
+      case QAccessible::Description: {
+        // The result as read with its unit, which the label beside it shows.
+        const QString shown = Shown().text, unit = Label()->accessibleDescription();
+        if (!own_name || shown.isEmpty() || unit.isEmpty()) return QAccessibleWidget::text(kind);
+        return shown + unit;
+      }
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -158,6 +166,7 @@ class CaptionLabelAccessible : public QAccessibleWidget, public QAccessibleTextI
 
 QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<CaptionLabel*>(object)) return new CaptionLabelAccessible(label);
+  if (auto* box = dynamic_cast<TextBox*>(object)) return new TextBoxAccessible(box);
   // A plain widget is a filler to a screen reader; the window is a frame,
   // which it announces by its title.
   if (auto* form = dynamic_cast<Form1*>(object))

@@ -19,9 +19,11 @@ ReadCaption ReadableCaption(const QString& caption);
 
 // Lets screen readers see the window: each painted label is static text
 // named by its caption as read (a blank spacer by nothing); a label with a
-// name of its own (the result) keeps it and offers what it shows as its value
-// and text. The window is a frame named by its title. Safe to call more than
-// once.
+// name of its own (the result) keeps it, offers what it shows as its value
+// and text, and is described by what it shows followed by its unit (its own
+// accessible description: "0.25" and "ミリグラム" give "0.25ミリグラム").
+// Text boxes get the accessible of TextBoxAccessible. The window is a frame
+// named by its title. Safe to call more than once.
 void InstallAccessibility();
 
 }  // namespace widmark

@@ -74,13 +74,12 @@ void CaptionLabel::Announce(const QString& before) {
   if (!isVisible() && !QAccessible::isActive()) return;
   const QString was = ReadableCaption(before).text, now = ReadableCaption(caption_).text;
   if (was == now) return;
-  if (accessibleName().isEmpty()) {
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  } else {
-    QAccessibleValueChangeEvent changed(this, now);
-    QAccessible::updateAccessibility(&changed);
-  }
+  // A label named by its caption is renamed; the result, which keeps its
+  // name, is described anew. It has no value interface, which a value change
+  // would need to reach a screen reader.
+  QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                            : QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
   QAccessibleTextUpdateEvent replaced(this, 0, was, now);
   QAccessible::updateAccessibility(&replaced);
 }

@@ -19,7 +19,8 @@ constexpr ControlFont Italic(double points) { return {points, false, true}; }
 // Labels are painted in paint_order, each later one over the earlier ones;
 // every text box and button lies above every label. A label without a font
 // (a blank spacer) and the few controls that name none use the window's font.
-// Label19, Label41, Label42, Label47 and Label48 carry the program's credits.
+// Label19, Label41, Label42 and Label47 carry the program's credits; Label48, the
+// fifth credit label, is blank.
 // Each row names only what differs from a plain control; GCC warns about the
 // members left to their defaults, which is the point of the notation.
 #pragma GCC diagnostic push
@@ -131,7 +132,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label39", .kind = Label, .rect = {4320, 4200, 255, 615}, .paint_order = 36},
     {.name = "Label24", .kind = Label, .rect = {4560, 4200, 3255, 615}, .font = Points(14.25),
      .back_colour = 0xE0E0E0, .alignment = Right, .sunken = true, .paint_order = 19,
-     .accessible_name = "計算結果",
+     .accessible_name = "計算結果", .described_by = "Label18",
      .text = "0"},
     {.name = "Label18", .kind = Label, .rect = {7920, 4200, 1695, 615}, .font = Points(12),
      .paint_order = 20,
@@ -147,7 +148,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 7,
      .text = "エタノールの比重"},
     {.name = "Text5", .kind = TextBox, .rect = {3120, 5640, 975, 270}, .alignment = Right,
-     .sunken = true, .tab_order = 5, .accessible_name = "エタノールの比重",
+     .sunken = true, .tab_order = 5, .accessible_name = "エタノールの比重", .described_by = "Label15",
      .text = "0.7947"},
     {.name = "Label15", .kind = Label, .rect = {4200, 5640, 5055, 255}, .font = Points(11.25),
      .paint_order = 14,
@@ -159,7 +160,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 8,
      .text = "    アルコール体内分布係数"},
     {.name = "Text6", .kind = TextBox, .rect = {3120, 6000, 975, 270}, .alignment = Right,
-     .sunken = true, .tab_order = 6, .accessible_name = "アルコール体内分布係数",
+     .sunken = true, .tab_order = 6, .accessible_name = "アルコール体内分布係数", .described_by = "Label16",
      .text = "0.96"},
     {.name = "Label16", .kind = Label, .rect = {4080, 6000, 5535, 255}, .font = Points(11.25),
      .paint_order = 15,
@@ -168,7 +169,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 9,
      .text = "    体内アルコール減少率"},
     {.name = "Text7", .kind = TextBox, .rect = {3120, 6360, 975, 270}, .alignment = Right,
-     .sunken = true, .tab_order = 7, .accessible_name = "体内アルコール減少率",
+     .sunken = true, .tab_order = 7, .accessible_name = "体内アルコール減少率", .described_by = "Label17",
      .text = "0.19"},
     {.name = "Label17", .kind = Label, .rect = {4080, 6360, 5535, 255}, .font = Points(11.25),
      .paint_order = 16,
@@ -183,7 +184,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .paint_order = 50,
      .text = "法医学者により見解が異なる\u3000\u30001900～2300"},
     {.name = "Text13", .kind = TextBox, .rect = {3000, 7200, 1095, 270}, .alignment = Right,
-     .sunken = true, .tab_order = 23, .accessible_name = "血中量の呼気量への換算率",
+     .sunken = true, .tab_order = 23, .accessible_name = "血中量の呼気量への換算率", .described_by = "Label50",
      .text = "2000"},
     {.name = "Label33", .kind = Label, .rect = {0, 7560, 9615, 1935}, .font = Points(11.25),
      .paint_order = 30,
@@ -229,9 +230,10 @@ constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label47", .kind = Label, .rect = {0, 10680, 9615, 1815}, .font = Bold(11.25),
      .paint_order = 47,
      .text = "無保証です。計算結果の利用について一切の保証をいたしません。"},
+    // Shows no text: 6 pixels above the client area's bottom edge, any line
+    // would show cut in half, and Label42 already says the program is free.
     {.name = "Label48", .kind = Label, .rect = {120, 10920, 9375, 1335}, .font = Bold(9),
-     .paint_order = 48,
-     .text = "このプログラムの複製・配布は自由です。"},
+     .paint_order = 48},
 });
 // clang-format on
 #pragma GCC diagnostic pop

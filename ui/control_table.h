@@ -54,7 +54,10 @@ struct ControlDef {
   int tab_order = 0;          // text boxes and buttons: 1 takes the focus first; 0 for labels
   Command command = nullptr;  // buttons: what a press runs
   std::string_view accessible_name;  // text boxes and the result label
-  std::string_view text;             // caption or initial text, UTF-8
+  // The label beside that says what the name does not: a box's advice, the
+  // result's unit. Its caption, as read aloud, describes this control.
+  std::string_view described_by;
+  std::string_view text;  // caption or initial text, UTF-8
 };
 
 // The window itself.

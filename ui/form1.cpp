@@ -23,6 +23,7 @@
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/caption_metrics.h"
+#include "ui/command_button.h"
 #include "ui/control_look.h"
 #include "ui/control_table.h"
 #include "ui/text_box.h"
@@ -72,6 +73,13 @@ void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
   painter.setFont(window.font());
   painter.drawText(scratch.rect(), Qt::TextWordWrap,
                    PromptText(message.Prompt) + QStringLiteral("\nOK はい いいえ"));
+}
+
+// The caption or initial text of the control of that name.
+QString CaptionOf(std::string_view name) {
+  for (const ControlDef& control : Form1Controls())
+    if (control.name == name) return QString::fromUtf8(control.text);
+  return QString();
 }
 
 // Once the window's first paint has finished, in the idle time before the
@@ -163,7 +171,7 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
       widget = edit = new TextBox(this);
       break;
     case ControlKind::Button:
-      widget = button = new QPushButton(this);
+      widget = button = new CommandButton(this);
       break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));
@@ -173,6 +181,8 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     widget->setFont(WindowFace(control.font.points, control.font.bold, control.font.italic));
   if (!control.accessible_name.empty())
     widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
+  if (!control.described_by.empty())
+    widget->setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
 
   if (label) {
     label->SetCaption(text);
@@ -186,8 +196,6 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setCursorPosition(0);
   } else if (button) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
     SetWrappedCaption(*button, text);
     // Read without the line break and the blanks that place the caption.
     if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);

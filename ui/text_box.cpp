@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace widmark {
 namespace {
@@ -81,6 +82,50 @@ bool DrawPart(QPainter& painter, const QWidgetLineControl& control, const QPoint
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
+int TextBox::Scrolled(const QRect& contents) {
+  const QLineEditPrivate& d = *QLineEditPrivate::get(this);
+  const QWidgetLineControl& control = *d.control;
+  // Scroll so that the cursor shows, as QLineEdit does; a text that fits is
+  // placed as it aligns.
+  const int line_width = contents.width() - 2 * kHorizontalMargin;
+  const int cursor_x = qRound(control.cursorToX());
+  const int width_used = qRound(control.naturalTextWidth()) + 1;
+  const int hscroll = d.hscroll;
+  if (width_used <= line_width) {
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(control.layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight) return width_used - line_width + 1;
+    if (horizontal & Qt::AlignHCenter) return (width_used - line_width) / 2;
+    return 0;
+  }
+  if (cursor_x - hscroll >= line_width) return cursor_x - line_width + 1;
+  if (cursor_x - hscroll < 0 && hscroll < width_used) return cursor_x;
+  if (width_used - hscroll < line_width) return width_used - line_width + 1;
+  return std::max(0, hscroll);
+}
+
+QRect TextBox::Contents() {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins());
+}
+
+QRect TextBox::CharacterRect(int offset) {
+  QLineEditPrivate& d = *QLineEditPrivate::get(this);
+  const QWidgetLineControl& control = *d.control;
+  const QString& shown = control.displayText();
+  if (offset < 0 || offset >= shown.size()) return QRect();
+  // The line's origin as both paints place it: scrolled as the next paint
+  // will scroll it, and moved into the contents by the fixed margin.
+  const QRect contents = Contents();
+  const qreal left = control.cursorToX(offset), right = control.cursorToX(offset + 1);
+  const int x =
+      contents.x() + kHorizontalMargin - Scrolled(contents) + qRound(std::min(left, right));
+  return QRect(x, d.vscroll, std::max(1, qRound(std::abs(right - left))), fontMetrics().height());
+}
+
 void TextBox::paintEvent(QPaintEvent* event) {
   const QWidgetLineControl& control = *QLineEditPrivate::get(this)->control;
   if (control.displayText().size() + control.preeditAreaText().size() <= kWholeTextMeasured)
@@ -90,9 +135,7 @@ void TextBox::paintEvent(QPaintEvent* event) {
 }
 
 // QLineEdit's own paint, step by step, except that the height of the line is
-// measured, and the text drawn, on the part that shows rather than on all. The
-// horizontal scroll is kept in QLineEdit's own state, which its mouse, input
-// method and cursor handling read.
+// measured, and the text drawn, on the part that shows rather than on all.
 void TextBox::PaintLongText() {
   QLineEditPrivate& d = *QLineEditPrivate::get(this);
   QWidgetLineControl& control = *d.control;
@@ -102,37 +145,14 @@ void TextBox::PaintLongText() {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-  const QRect contents = style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                             .marginsRemoved(textMargins());
+  const QRect contents = Contents();
   // The boxes carry no actions, whose icons would take room as well.
   painter.setClipRect(contents);
 
-  // Scroll so that the cursor shows, as QLineEdit does; a long text never
-  // fits, so its alignment plays no part.
   const int line_width = contents.width() - 2 * kHorizontalMargin;
-  const int cursor_x = qRound(control.cursorToX());
-  const int width_used = qRound(control.naturalTextWidth()) + 1;
-  int& hscroll = d.hscroll;
-  if (width_used <= line_width) {
-    // Only a text of very narrow glyphs gets here; it is placed as it aligns.
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(control.layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight)
-      hscroll = width_used - line_width + 1;
-    else if (horizontal & Qt::AlignHCenter)
-      hscroll = (width_used - line_width) / 2;
-    else
-      hscroll = 0;
-  } else if (cursor_x - hscroll >= line_width) {
-    hscroll = cursor_x - line_width + 1;
-  } else if (cursor_x - hscroll < 0 && hscroll < width_used) {
-    hscroll = cursor_x;
-  } else if (width_used - hscroll < line_width) {
-    hscroll = width_used - line_width + 1;
-  } else {
-    hscroll = std::max(0, hscroll);
-  }
+  // Kept in QLineEdit's own state, which its mouse, input method and cursor
+  // handling read.
+  const int hscroll = d.hscroll = Scrolled(contents);
 
   // The line's height: the font's, or the ink of the glyphs in view where
   // they reach further.

@@ -18,11 +18,18 @@ class TextBox : public QLineEdit {
   // box paints exactly as QLineEdit does; measuring them all is cheap.
   static constexpr int kWholeTextMeasured = 4096;
 
+  // Where the character at `offset` of the shown text is drawn, in the box's
+  // coordinates; null past the end.
+  QRect CharacterRect(int offset);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void PaintLongText();
+  // The line's part inside the frame, and how far the line is scrolled in it.
+  QRect Contents();
+  int Scrolled(const QRect& contents);
 };
 
 }  // namespace widmark

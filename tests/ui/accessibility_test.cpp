@@ -3,10 +3,13 @@
 // a new result, and the buttons' names.
 
 #include <QAccessible>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "form1_fixture.h"
 #include "support/designed_controls.h"
+#include "support/input_boxes.h"
 #include "support/text_compare.h"
 #include "ui/accessibility.h"
 
@@ -76,6 +79,10 @@ class Accessibility : public Form1Test {
     QAccessibleInterface* result = Of(Label("Label24"));
     if (!result) return QString();
     EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("計算結果"));
+    // The number with its unit, which the label beside it shows.
+    EXPECT_EQ(result->text(QAccessible::Description),
+              Label("Label24").Caption() + QStringLiteral("ミリグラム"));
+    EXPECT_EQ(result->valueInterface(), nullptr) << "no value but the text";
     QAccessibleTextInterface* text = result->textInterface();
     if (!text) {
       ADD_FAILURE() << "the result offers no text";
@@ -133,6 +140,116 @@ TEST_F(Accessibility, TheResultOffersWhatItShowsAsItsValue) {
 
   QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
   EXPECT_EQ(ValueOfTheResult(), QStringLiteral("0"));
+}
+
+// Texts a box may hold: the fresh ones, one character, none, a long one.
+QStringList TextsOfABox(const QString& initial) {
+  return {initial, QStringLiteral("1"), QString(), QStringLiteral("１２３４５.６７８９０"),
+          QString(300, QLatin1Char('7'))};
+}
+
+TEST_F(Accessibility, EveryTextBoxReportsOneAttributeRunOverItsWholeText) {
+  for (Box input : kAllBoxes) {
+    const std::string name = BoxName(input);
+    QLineEdit& box = TextBox(name);
+    QAccessibleInterface* accessible = Of(box);
+    if (!accessible) continue;
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr) << name;
+    for (const QString& shown : TextsOfABox(box.text())) {
+      box.setText(shown);
+      const int length = int(shown.size());
+      ASSERT_EQ(text->characterCount(), length) << name;
+      EXPECT_EQ(text->text(0, length), shown) << name;
+      EXPECT_EQ(accessible->text(QAccessible::Value), shown) << name;
+      for (int offset = 0; offset < length; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_LE(start, offset) << name << " \"" << shown.toStdString() << "\" at " << offset;
+        EXPECT_LT(offset, end) << name << " \"" << shown.toStdString() << "\" at " << offset;
+      }
+    }
+  }
+}
+
+// What Qt's own accessible of a line edit offers stays: role, name, state,
+// caret, selection, editing, and each character where the box draws it.
+TEST_F(Accessibility, ATextBoxKeepsWhatALineEditOffers) {
+  QLineEdit& box = TextBox("Text5");
+  QAccessibleInterface* accessible = Of(box);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_SAME_TEXT("エタノールの比重", accessible->text(QAccessible::Name).toStdString());
+  EXPECT_TRUE(accessible->state().editable);
+  EXPECT_TRUE(accessible->state().focusable);
+  EXPECT_TRUE(accessible->state().selectableText);
+  EXPECT_FALSE(accessible->state().readOnly);
+
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  text->setCursorPosition(2);
+  EXPECT_EQ(box.cursorPosition(), 2);
+  EXPECT_EQ(text->cursorPosition(), 2);
+  text->setSelection(0, 1, 4);
+  EXPECT_EQ(box.selectedText(), QStringLiteral(".79"));
+  ASSERT_EQ(text->selectionCount(), 1);
+  int start = -1, end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 4);
+  text->removeSelection(0);
+  EXPECT_EQ(text->selectionCount(), 0);
+  int word_start = -1, word_end = -1;
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &word_start, &word_end),
+            QStringLiteral("0.7947"));
+
+  QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+  ASSERT_NE(editable, nullptr);
+  editable->replaceText(0, 6, QStringLiteral("0.79"));
+  EXPECT_EQ(box.text(), QStringLiteral("0.79"));
+  editable->insertText(4, QStringLiteral("47"));
+  EXPECT_EQ(box.text(), QStringLiteral("0.7947"));
+  editable->deleteText(0, 2);
+  EXPECT_EQ(box.text(), QStringLiteral("7947"));
+  accessible->setText(QAccessible::Value, QStringLiteral("0.8"));
+  EXPECT_EQ(box.text(), QStringLiteral("0.8"));
+
+  // Where a point falls the line edit knows as of its last paint.
+  box.repaint();
+  const QRect inside(box.mapToGlobal(QPoint(0, 0)), box.size());
+  QRect previous;
+  for (int i = 0; i < 3; ++i) {
+    const QRect character = text->characterRect(i);
+    ASSERT_FALSE(character.isEmpty()) << i;
+    EXPECT_TRUE(inside.contains(character)) << i;
+    EXPECT_GE(character.left(), previous.right()) << "out of order at " << i;
+    EXPECT_EQ(text->offsetAtPoint(character.center()), i) << i;
+    previous = character;
+  }
+  EXPECT_GE(previous.right(), inside.right() - 8) << "drawn at the right";
+  EXPECT_TRUE(text->characterRect(3).isNull());
+}
+
+TEST_F(Accessibility, TheBoxesThatTheirNeighbourExplainsAreDescribedByIt) {
+  struct Described {
+    const char* box;
+    const char* description;  // the caption beside it, as read aloud
+  };
+  const Described described[] = {
+      {"Text5", "0.7947以下の数値を使用すべきでしょう。"},
+      {"Text6", "被検査者に最も有利な数値は0.96です。"},
+      {"Text7", "被検査者に最も有利な数値は0.19です。"},
+      {"Text13", "法医学者により見解が異なる 1900～2300"},
+  };
+  for (Box input : kAllBoxes) {
+    const std::string name = BoxName(input);
+    QAccessibleInterface* accessible = Of(TextBox(name));
+    if (!accessible) continue;
+    std::string expected;
+    for (const Described& d : described)
+      if (name == d.box) expected = d.description;
+    EXPECT_SAME_TEXT(expected, accessible->text(QAccessible::Description).toStdString()) << name;
+  }
 }
 
 TEST_F(Accessibility, TheResultsTextPlacesEachCharacterWhereItIsDrawn) {
@@ -229,8 +346,7 @@ TEST_F(Accessibility, AChangeOfTheResultIsAnnounced) {
   const QString computed = result.Caption();
   std::vector<Events::Event> seen = about_result();
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].type, QAccessible::ValueChanged);
-  EXPECT_EQ(seen[0].value, computed);
+  EXPECT_EQ(seen[0].type, QAccessible::DescriptionChanged);
   EXPECT_EQ(seen[1].type, QAccessible::TextUpdated);
   EXPECT_EQ(seen[1].before, QStringLiteral("0"));
   EXPECT_EQ(seen[1].after, computed);
@@ -244,9 +360,71 @@ TEST_F(Accessibility, AChangeOfTheResultIsAnnounced) {
   QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
   seen = about_result();
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].value, QStringLiteral("0"));
+  EXPECT_EQ(seen[0].type, QAccessible::DescriptionChanged);
   EXPECT_EQ(seen[1].before, computed);
   EXPECT_EQ(seen[1].after, QStringLiteral("0"));
+}
+
+// The bridge to the accessibility bus drops an event whose object offers no
+// interface to read it by ("ValueChanged event and no ValueInterface"): every
+// event that the result and the boxes send must be backed.
+TEST_F(Accessibility, EveryEventIsBackedByAnInterfaceOfItsObject) {
+  SKIP_WITHOUT_BRIDGE();
+  Events events;
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+  for (const char* box : {"Text1", "Text2", "Text9"}) TextBox(box).setText(QStringLiteral("0"));
+  QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+  QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
+  TextBox("Text4").setFocus();
+  QTest::keyClicks(&TextBox("Text4"), "12");
+  QTest::keyClick(&TextBox("Text4"), Qt::Key_Home);
+  QTest::keyClick(&TextBox("Text4"), Qt::Key_End, Qt::ShiftModifier);
+  ASSERT_FALSE(events.Of().empty());
+  for (const Events::Event& event : events.Of()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(event.object);
+    ASSERT_NE(accessible, nullptr);
+    const std::string about =
+        event.object->objectName().toStdString() + " event " + std::to_string(int(event.type));
+    switch (event.type) {
+      case QAccessible::ValueChanged:
+        EXPECT_NE(accessible->valueInterface(), nullptr) << about;
+        break;
+      case QAccessible::TextInserted:
+      case QAccessible::TextRemoved:
+      case QAccessible::TextUpdated:
+      case QAccessible::TextCaretMoved:
+      case QAccessible::TextSelectionChanged:
+        EXPECT_NE(accessible->textInterface(), nullptr) << about;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The line edit sends its own events of text and caret, which the box's
+// accessible must back.
+TEST_F(Accessibility, ATextBoxAnnouncesWhatIsTypedAndWhereTheCaretGoes) {
+  SKIP_WITHOUT_BRIDGE();
+  Events events;
+  QLineEdit& box = TextBox("Text3");
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, "8");
+  QTest::keyClick(&box, Qt::Key_Home);
+  box.setText(QStringLiteral("65"));
+  std::vector<QAccessible::Event> seen;
+  for (const Events::Event& event : events.Of())
+    if (event.object == &box) seen.push_back(event.type);
+  const auto saw = [&](QAccessible::Event type) {
+    return std::find(seen.begin(), seen.end(), type) != seen.end();
+  };
+  EXPECT_TRUE(saw(QAccessible::TextInserted) || saw(QAccessible::TextUpdated));
+  EXPECT_TRUE(saw(QAccessible::TextCaretMoved));
+  EXPECT_TRUE(saw(QAccessible::TextUpdated));
+  QAccessibleInterface* accessible = Of(box);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->textInterface()->text(0, 2), QStringLiteral("65"));
 }
 
 TEST_F(Accessibility, ALabelWithoutANameOfItsOwnIsRenamedWhenItsCaptionChanges) {

@@ -138,13 +138,31 @@ TEST_F(Form1Render, TheTitleStandsCentredOnTheFirstLineOfTheBackdrop) {
   EXPECT_TRUE(InkIn(image, QRect(100, first_line, 390, 16), Navy).isNull());
 }
 
+// A line that runs past the window's bottom edge shows cut in half: the ink of
+// every line in the bottom rows ends above the last row, at the designed size
+// and in the larger window too.
+TEST_F(Form1Render, NoLineIsCutAtTheWindowsBottomEdge) {
+  const QImage image = Render();
+  ASSERT_EQ(image.height(), 734);
+  const QColor face = form->palette().color(QPalette::Button);
+  const auto ink = [&](QRgb pixel) { return QColor(pixel) != face; };
+  const QRect bottom_rows(0, 734 - 40, image.width(), 40);
+  const std::vector<QRect> lines = InkBands(image, bottom_rows, ink);
+  ASSERT_FALSE(lines.empty()) << "the lines above the edge are missing";
+  for (const QRect& line : lines)
+    EXPECT_LT(line.bottom(), 733) << "a line from row " << line.top() << " runs into the edge";
+  // Nothing drawn beside the faces in the last rows, which would be a line's top.
+  EXPECT_TRUE(InkIn(image, QRect(0, 728, image.width(), 6), ink).isNull());
+}
+
 TEST_F(Form1Render, MadeTallerItShowsTheBottomLabelsAndThenTheWindowColour) {
-  const QRect credits = Place("Label48"), bottom_label = Place("Label47");
+  const QRect bottom_label = Place("Label47");
   ASSERT_GT(bottom_label.bottom(), 734);
   form->resize(641, 900);
   const QImage image = Render();
-  const QRect hidden_part(credits.left(), 735, credits.width(), credits.bottom() - 735);
-  EXPECT_FALSE(InkIn(image, hidden_part, Dark).isNull()) << "Label48's text is cut at 734";
+  // No text below the designed edge: what shows there is the labels' face.
+  EXPECT_TRUE(InkIn(image, QRect(0, 735, 641, bottom_label.bottom() - 735), Dark).isNull())
+      << "a line below the designed bottom edge";
   const QColor face = form->palette().color(QPalette::Button);
   const QColor window(0xC0, 0xC0, 0xC0);
   for (int y = 735; y < image.height(); y += 5) {

@@ -72,16 +72,97 @@ TEST_F(Form1Test, TypingAfterTabReplacesTheTextOfTheBoxTabbedInto) {
   EXPECT_EQ(TextBox("Text2").text().toStdString(), "450");
 }
 
-TEST_F(Form1Test, EnterAndEscapePressNothingWhereverTheFocusIs) {
+// The ways a key reaches the focused control: sent to the widget, through the
+// window as the window system hands keys on, and held down so that the
+// window system repeats it before the release.
+enum class Channel { Widget, Window, Held };
+
+struct Keystroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+
+constexpr Keystroke kEnter{Qt::Key_Return, Qt::NoModifier, "Enter"};
+constexpr Keystroke kKeypadEnter{Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"};
+constexpr Keystroke kSpace{Qt::Key_Space, Qt::NoModifier, "Space"};
+constexpr Keystroke kEscape{Qt::Key_Escape, Qt::NoModifier, "Escape"};
+
+void Strike(QWidget& control, const Keystroke& stroke, Channel channel) {
+  switch (channel) {
+    case Channel::Widget:
+      QTest::keyClick(&control, stroke.key, stroke.modifiers);
+      break;
+    case Channel::Window:
+      QTest::keyClick(control.window()->windowHandle(), stroke.key, stroke.modifiers);
+      break;
+    case Channel::Held:
+      QTest::keyPress(control.window()->windowHandle(), stroke.key, stroke.modifiers);
+      for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent up(QEvent::KeyRelease, stroke.key, stroke.modifiers, QString(), true);
+        QApplication::sendEvent(&control, &up);
+        QKeyEvent down(QEvent::KeyPress, stroke.key, stroke.modifiers, QString(), true);
+        QApplication::sendEvent(&control, &down);
+      }
+      QTest::keyRelease(control.window()->windowHandle(), stroke.key, stroke.modifiers);
+      break;
+  }
+  QCoreApplication::processEvents();
+}
+
+constexpr Channel kChannels[] = {Channel::Widget, Channel::Window, Channel::Held};
+
+TEST_F(Form1Test, EnterKeypadEnterAndSpaceOnAFocusedButtonRunItsCommandOnce) {
+  for (const std::string& name : DesignedTabOrder()) {
+    QPushButton* button = form->findChild<QPushButton*>(QString::fromStdString(name));
+    if (!button) continue;
+    // What one click runs; the close command closes the window, shown again.
+    const auto again = [&] {
+      if (form->isVisible()) return;
+      form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    };
+    messages->calls.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const std::vector<std::string> once = messages->calls;
+    ASSERT_FALSE(once.empty()) << name << " ran nothing";
+    again();
+    for (const Keystroke& stroke : {kEnter, kKeypadEnter, kSpace})
+      for (const Channel channel : kChannels) {
+        button->setFocus();
+        ASSERT_EQ(FocusName(), name);
+        messages->calls.clear();
+        Strike(*button, stroke, channel);
+        EXPECT_EQ(messages->calls, once)
+            << stroke.name << " on " << name << " by channel " << int(channel);
+        EXPECT_FALSE(button->isDown()) << name << " left pressed";
+        again();
+      }
+  }
+  for (QPushButton* button : form->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+  }
+}
+
+TEST_F(Form1Test, EnterInATextBoxAndEscapeAnywherePressNothing) {
   for (const std::string& name : DesignedTabOrder()) {
     QWidget& control = Find<QWidget>(name);
-    control.setFocus();
-    ASSERT_EQ(FocusName(), name);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-      QTest::keyClick(&control, key);
-    EXPECT_EQ(FocusName(), name) << "a key moved the focus away from " << name;
+    const bool box = qobject_cast<QLineEdit*>(&control) != nullptr;
+    for (const Channel channel : kChannels) {
+      const std::vector<Keystroke> strokes =
+          box ? std::vector{kEnter, kKeypadEnter, kEscape} : std::vector{kEscape};
+      for (const Keystroke& stroke : strokes) {
+        control.setFocus();
+        ASSERT_EQ(FocusName(), name);
+        Strike(control, stroke, channel);
+        EXPECT_EQ(FocusName(), name) << stroke.name << " moved the focus away from " << name;
+        EXPECT_TRUE(messages->calls.empty())
+            << stroke.name << " in " << name << " ran " << messages->calls.front();
+        messages->calls.clear();
+      }
+    }
   }
-  EXPECT_TRUE(messages->calls.empty()) << messages->calls.front();
   for (Box input : kAllBoxes)
     EXPECT_SAME_TEXT(InitialTextOf(input), TextBox(BoxName(input)).text().toStdString());
 }

@@ -263,13 +263,20 @@ class Monkey {
   int calculations = 0, refused = 0, faults = 0, computed = 0;
 
  private:
-  std::string PressButton(const char* name) {
-    const std::string action = std::string("press ") + name;
+  // A click on the button, or `key` while it has the focus.
+  std::string PressButton(const std::string& name, std::optional<Qt::Key> key = {},
+                          const char* key_name = "") {
+    const std::string action =
+        key ? std::string(key_name) + " on " + name : std::string("press ") + name;
     const QString label_before = label_->Caption();
     InputTexts inputs;
     for (std::size_t i = 0; i < InputCount; ++i) inputs[i] = boxes_[i]->text().toStdString();
 
-    QTest::mouseClick(form_.findChild<QPushButton*>(name), Qt::LeftButton);
+    auto* pressed = form_.findChild<QPushButton*>(QString::fromStdString(name));
+    if (key)
+      QTest::keyClick(pressed, *key);
+    else
+      QTest::mouseClick(pressed, Qt::LeftButton);
     QCoreApplication::processEvents();
 
     std::vector<MessageRequest> expected;
@@ -322,6 +329,9 @@ class Monkey {
 
   std::string Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name) {
     QWidget* target = QApplication::focusWidget();
+    // Enter on a button presses it, as Space does.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QPushButton*>(target))
+      return PressButton(target->objectName().toStdString(), key, name);
     QTest::keyClick(target ? target : &form_, key, modifiers);
     QCoreApplication::processEvents();
     EXPECT_TRUE(services_.shown.empty()) << name << " opened a box";
