@@ -191,7 +191,8 @@ class SpeechLog:
 
 
 def numbers_in(text):
-    return re.findall(r"(?<![\d.])\d+(?:\.\d+)?(?![\d.])", text)
+    # Orca ends an utterance with a full stop: "200." is the number 200.
+    return re.findall(r"(?<![\d.])\d+(?:\.\d+)?(?!\.?\d)", text)
 
 
 def blankless(text):
