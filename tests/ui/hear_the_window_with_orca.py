@@ -51,12 +51,11 @@ DEADLINE = time.monotonic() + 200  # well inside the CTest timeout
 # process name would make others refuse in turn: tests running side by side
 # (and anyone's own Orca) must not meet, so this one goes by its own name.
 ORCA_ALONE = r"""
-import ctypes, importlib.machinery, importlib.util, sys
+import ctypes, sys, types
 path = sys.argv[1]
-loader = importlib.machinery.SourceFileLoader("orca_command", path)
-spec = importlib.util.spec_from_loader("orca_command", loader)
-orca_command = importlib.util.module_from_spec(spec)
-loader.exec_module(orca_command)
+orca_command = types.ModuleType("orca_command")
+with open(path) as source:
+    exec(compile(source.read(), path, "exec"), orca_command.__dict__)
 orca_command.otherOrcas = lambda: []
 orca_command.setProcessName = lambda name: ctypes.CDLL(None).prctl(15, b"orca-under-test")
 # Line-buffered, so that the log says at once what was spoken.
