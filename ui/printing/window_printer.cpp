@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "page_painter.h"
+#include "print_job_check.h"
 #include "ui/control_table.h"
 
 namespace widmark {
@@ -84,7 +85,7 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
   PaintPage(painter, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
-  if (!painter.end()) return PrintResult::Failed;
+  if (!painter.end() || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
   return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
                                                                 : PrintResult::Printed;

@@ -22,7 +22,8 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet);
 // Prints the page onto a printer that is set up already, without a dialog.
 // A printer with an output file gets a PDF file that is either complete or
 // not written at all (see WritePdfFile); any other printer is Failed when it
-// cannot begin, cannot end, or reports an error or an abort.
+// cannot begin, cannot end, or reports an error or an abort, or when the
+// print system did not take the job.
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet);
 
 // The page as a PDF document in memory, laid out as `printer` would lay it
