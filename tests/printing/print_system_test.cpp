@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -27,6 +27,7 @@
 #include "core/worksheet.h"
 #include "support/text_compare.h"
 #include "ui/form1.h"
+#include "ui/printing/waiting_print_dialog.h"
 #include "ui/support/modal_watch.h"
 
 namespace widmark::testing {
@@ -36,6 +37,13 @@ const char* const kQueue = "widmark-pdf";
 const char* const kRefusingQueue = "widmark-refusing";
 
 QString PrintSystemFolder() { return QStringLiteral(WIDMARK_PRINT_SYSTEM); }
+
+// The socket of the scheduler that private-print-system started in `folder`.
+QString SocketOf(const QString& folder) {
+  QFile server(QDir(folder).filePath(QStringLiteral("server")));
+  return server.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(server.readAll().trimmed())
+                                          : QString();
+}
 
 // libcups reads the server once per thread; this points it at `socket`.
 void UseScheduler(const QString& socket) {
@@ -142,8 +150,8 @@ PrintPress PressPrint(Form1& form, Answer answer) {
 class PrintSystem : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString socket = QDir(PrintSystemFolder()).filePath(QStringLiteral("cups.sock"));
-    if (!QFileInfo(socket).exists())
+    const QString socket = SocketOf(PrintSystemFolder());
+    if (socket.isEmpty() || !QFileInfo::exists(socket))
       GTEST_SKIP() << "no private print system (see the print_system.start entry)";
     UseScheduler(socket);
     form_.show();
@@ -223,22 +231,109 @@ TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
   EXPECT_TRUE(NewJobsSettled(kRefusingQueue, before).empty());
 }
 
-TEST_F(PrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
-  // A scheduler of this test alone, stopped while the dialog is open.
-  QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/widmark-cups-XXXXXX"));
-  ASSERT_TRUE(folder.isValid());
-  const QString script = QStringLiteral(WIDMARK_PRIVATE_PRINT_SYSTEM);
-  ASSERT_TRUE(RunTool(script, {QStringLiteral("start"), folder.path()}));
-  UseScheduler(folder.filePath(QStringLiteral("cups.sock")));
-  bool stopped = false;
-  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
-    stopped = RunTool(script, {QStringLiteral("stop"), folder.path()}).has_value();
+// A scheduler of one test alone, the spare one, started anew.
+class OwnScheduler {
+ public:
+  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {
+    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
+  }
+  ~OwnScheduler() { Stop(); }
+  OwnScheduler(const OwnScheduler&) = delete;
+  OwnScheduler& operator=(const OwnScheduler&) = delete;
+
+  bool Started() const { return started_; }
+  QString Socket() const { return SocketOf(folder_.path()); }
+  bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
+  // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
+  bool Signal(const char* signal) {
+    QFile pid(folder_.filePath(QStringLiteral("cupsd.pid")));
+    return pid.open(QIODevice::ReadOnly) &&
+           RunTool(QStringLiteral("kill"), {QStringLiteral("-") + QLatin1String(signal),
+                                            QString::fromLatin1(pid.readAll().trimmed())});
+  }
+
+ private:
+  inline static const QString kScript = QStringLiteral(WIDMARK_PRIVATE_PRINT_SYSTEM);
+  QDir folder_;
+  bool started_ = false;
+};
+
+// While the dialog waits for a hung scheduler: whether the window's thread
+// kept running timers and painting the window, and the dialog waiting.
+struct WhileHung {
+  int ticks = 0;
+  bool waiting = false, painted = false;
+};
+
+// Hangs `scheduler` as 印刷 is pressed; `during` runs 300 ms into the wait,
+// and the scheduler comes back after a second.
+template <typename During>
+PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& seen,
+                               During during) {
+  return PressPrint(form, [&](QDialog& dialog) {
+    EXPECT_TRUE(scheduler.Signal("STOP"));
+    auto* tick = new QTimer(&form);
+    QObject::connect(tick, &QTimer::timeout, &form, [&, tick, dialog = QPointer<QDialog>(&dialog)] {
+      ++seen.ticks;
+      if (seen.ticks == 15) {
+        auto* waiting = dynamic_cast<WaitingPrintDialog*>(dialog.data());
+        seen.waiting = waiting && waiting->Waiting();
+        seen.painted = !form.grab().isNull();
+        during(dialog.data());
+      }
+      if (seen.ticks == 50) {
+        EXPECT_TRUE(scheduler.Signal("CONT"));
+        tick->deleteLater();
+      }
+    });
+    tick->start(20);
     dialog.accept();
   });
-  RunTool(script, {QStringLiteral("stop"), folder.path()});
+}
+
+TEST_F(PrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
+  OwnScheduler scheduler;
+  ASSERT_TRUE(scheduler.Started());
+  UseScheduler(scheduler.Socket());
+  bool stopped = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    stopped = scheduler.Stop();
+    dialog.accept();
+  });
   EXPECT_TRUE(stopped);
   EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
   ExpectTheFailureBox(press);
+}
+
+TEST_F(PrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
+  OwnScheduler scheduler;
+  ASSERT_TRUE(scheduler.Started());
+  UseScheduler(scheduler.Socket());
+  const auto before = JobsOf(kQueue);
+  WhileHung seen;
+  const PrintPress press = PressPrintWhileHung(form_, scheduler, seen, [](QDialog*) {});
+  EXPECT_TRUE(seen.waiting) << "印刷 did not wait for the scheduler";
+  EXPECT_TRUE(seen.painted);
+  EXPECT_GE(seen.ticks, 50) << "the window's thread stood still";
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+}
+
+TEST_F(PrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
+  OwnScheduler scheduler;
+  ASSERT_TRUE(scheduler.Started());
+  UseScheduler(scheduler.Socket());
+  const auto before = JobsOf(kQueue);
+  WhileHung seen;
+  const PrintPress press = PressPrintWhileHung(form_, scheduler, seen, [](QDialog* dialog) {
+    if (dialog) dialog->reject();
+  });
+  EXPECT_TRUE(seen.waiting);
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  QTest::qWait(1500);  // the scheduler back, had anything been sent
+  EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
 }
 
 }  // namespace

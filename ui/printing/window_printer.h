@@ -16,7 +16,9 @@ namespace widmark {
 // image of `window` as it is currently shown, scaled to the page with its
 // proportions kept, and under it `worksheet`.
 // Cancelled when the dialog is cancelled; Failed when the printer or the
-// file refused the page; Printed once the page has been handed over.
+// file refused the page, or the scheduler gave no answer (the dialog waits
+// for it without freezing the window, see WaitingPrintDialog); Printed once
+// the page has been handed over.
 PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet);
 
 // Prints the page onto a printer that is set up already, without a dialog.
