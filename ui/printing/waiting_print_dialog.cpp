@@ -35,16 +35,16 @@ QString WaitingPrintDialog::ChosenPrinter() const {
 
 void WaitingPrintDialog::accept() {
   if (waiting_) return;  // 印刷 pressed again while waiting
-  const QString printer = ChosenPrinter();
-  if (printer.isEmpty()) {
+  const QString chosen = ChosenPrinter();
+  if (chosen.isEmpty()) {
     QPrintDialog::accept();
     return;
   }
 
   auto question = std::make_shared<Question>();
-  // The thread reads the scheduler's address as this thread would: from
-  // CUPS_SERVER or the client configuration.
-  std::thread([question, name = printer.section(QLatin1Char('/'), 0, 0).toStdString()] {
+  // The thread finds the scheduler as this one does (CUPS_SERVER, the client
+  // configuration) and asks what Qt's accept() asks first.
+  std::thread([question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     question->known = dest != nullptr;
     cupsFreeDests(dest ? 1 : 0, dest);
