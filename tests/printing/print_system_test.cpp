@@ -7,12 +7,14 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -115,12 +117,15 @@ PrintPress PressPrint(Form1& form, Answer answer) {
   QPushButton& print = *form.findChild<QPushButton*>(QStringLiteral("Command3"));
   PrintPress press;
   QTimer poll;
-  QElapsedTimer clock;
-  clock.start();
+  QElapsedTimer clock;  // how long the dialog `timed` has been open
+  QPointer<QDialog> timed;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QDialog* dialog = OpenModalDialog();
     if (!dialog) return;
-    if (clock.elapsed() > 60000) {  // so that a dialog nobody answers cannot hang the test
+    if (dialog != timed) {
+      timed = dialog;
+      clock.restart();
+    } else if (clock.elapsed() > 60000) {  // so that a dialog nobody answers cannot hang the test
       ADD_FAILURE() << "a dialog stayed open";
       dialog->reject();
       return;
@@ -245,11 +250,9 @@ class OwnScheduler {
   QString Socket() const { return SocketOf(folder_.path()); }
   bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
   // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
-  bool Signal(const char* signal) {
+  bool Signal(int signal) {
     QFile pid(folder_.filePath(QStringLiteral("cupsd.pid")));
-    return pid.open(QIODevice::ReadOnly) &&
-           RunTool(QStringLiteral("kill"), {QStringLiteral("-") + QLatin1String(signal),
-                                            QString::fromLatin1(pid.readAll().trimmed())});
+    return pid.open(QIODevice::ReadOnly) && ::kill(pid.readAll().trimmed().toInt(), signal) == 0;
   }
 
  private:
@@ -271,7 +274,7 @@ template <typename During>
 PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& seen,
                                During during) {
   return PressPrint(form, [&](QDialog& dialog) {
-    EXPECT_TRUE(scheduler.Signal("STOP"));
+    EXPECT_TRUE(scheduler.Signal(SIGSTOP));
     auto* tick = new QTimer(&form);
     QObject::connect(tick, &QTimer::timeout, &form, [&, tick, dialog = QPointer<QDialog>(&dialog)] {
       ++seen.ticks;
@@ -282,7 +285,7 @@ PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& 
         during(dialog.data());
       }
       if (seen.ticks == 50) {
-        EXPECT_TRUE(scheduler.Signal("CONT"));
+        EXPECT_TRUE(scheduler.Signal(SIGCONT));
         tick->deleteLater();
       }
     });
