@@ -239,14 +239,17 @@ TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
 // A scheduler of one test alone, the spare one, started anew.
 class OwnScheduler {
  public:
-  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {
-    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
+  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {}
+  ~OwnScheduler() {
+    if (started_) Stop();
   }
-  ~OwnScheduler() { Stop(); }
+  bool Start() {
+    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
+    return started_;
+  }
   OwnScheduler(const OwnScheduler&) = delete;
   OwnScheduler& operator=(const OwnScheduler&) = delete;
 
-  bool Started() const { return started_; }
   QString Socket() const { return SocketOf(folder_.path()); }
   bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
   // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
@@ -294,13 +297,23 @@ PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& 
   });
 }
 
-TEST_F(PrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
-  OwnScheduler scheduler;
-  ASSERT_TRUE(scheduler.Started());
-  UseScheduler(scheduler.Socket());
+// The tests whose scheduler hangs or goes away: on the spare one.
+class OwnPrintSystem : public PrintSystem {
+ protected:
+  void SetUp() override {
+    PrintSystem::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(scheduler_.Start());
+    UseScheduler(scheduler_.Socket());
+  }
+
+  OwnScheduler scheduler_;
+};
+
+TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
   bool stopped = false;
   const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
-    stopped = scheduler.Stop();
+    stopped = scheduler_.Stop();
     dialog.accept();
   });
   EXPECT_TRUE(stopped);
@@ -308,13 +321,10 @@ TEST_F(PrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
   ExpectTheFailureBox(press);
 }
 
-TEST_F(PrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
-  OwnScheduler scheduler;
-  ASSERT_TRUE(scheduler.Started());
-  UseScheduler(scheduler.Socket());
+TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler, seen, [](QDialog*) {});
+  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog*) {});
   EXPECT_TRUE(seen.waiting) << "印刷 did not wait for the scheduler";
   EXPECT_TRUE(seen.painted);
   EXPECT_GE(seen.ticks, 50) << "the window's thread stood still";
@@ -324,13 +334,10 @@ TEST_F(PrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceIt
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
 }
 
-TEST_F(PrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
-  OwnScheduler scheduler;
-  ASSERT_TRUE(scheduler.Started());
-  UseScheduler(scheduler.Socket());
+TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler, seen, [](QDialog* dialog) {
+  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog* dialog) {
     if (dialog) dialog->reject();
   });
   EXPECT_TRUE(seen.waiting);
