@@ -96,9 +96,10 @@ else
   # Exactly these, each once: the libraries the program links, as
   # dpkg-shlibdeps finds them, and the font of the window's glyphs. The text
   # box reads QLineEdit's private state, which binds the program to the one
-  # build of Qt that qt6-base-abi names.
+  # build of Qt that qt6-base-abi names. libcups2 tells whether the print
+  # system took a job.
   depends=$(dpkg-deb -f "${packages[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
-  wanted=$(printf '%s\n' fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6gui6 \
+  wanted=$(printf '%s\n' fonts-ipafont-gothic libc6 libcups2 libgcc-s1 libqt6core6 libqt6gui6 \
     libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-base-abi | sort)
   [[ $depends == "$wanted" ]] \
     || fail "the package depends on $(echo $depends), not on $(echo $wanted)"

@@ -798,13 +798,13 @@ void AnswerPrintDialog(bool accept, bool* answered) {
   timer->start(25);
 }
 
-// Only on a machine without printers, where the dialog's choice is a PDF
-// file: elsewhere accepting it would send a page to a real printer.
+// The dialog's choice must be a PDF file, as on a machine without printers:
+// ctest hides the machine's printers, and accepting the dialog would
+// otherwise send a page to one.
 class PrintDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-      GTEST_SKIP() << "this machine has printers; the dialog would print on one";
+    ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty()) << "run through ctest";
   }
 };
 

@@ -49,8 +49,8 @@ QByteArray FileBytes(const QString& path) {
 }
 
 TEST(PrintFailure, OnAFullDiskIsToldOnceAfterThePrintButtonIsBack) {
-  // Only where the dialog's choice is a PDF file: elsewhere it would print.
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+  // The dialog's choice must be a PDF file: ctest hides the machine's printers.
+  ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty()) << "run through ctest";
   TinyFilesystem disk(64);
   if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
   // The file the dialog offers, from an earlier print, then a full disk.

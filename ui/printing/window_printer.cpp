@@ -15,7 +15,9 @@
 #include <QWidget>
 
 #include "page_painter.h"
+#include "print_job_check.h"
 #include "ui/control_table.h"
+#include "waiting_print_dialog.h"
 
 namespace widmark {
 namespace {
@@ -84,7 +86,7 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
   PaintPage(painter, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
-  if (!painter.end()) return PrintResult::Failed;
+  if (!painter.end() || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
   return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
                                                                 : PrintResult::Printed;
@@ -98,12 +100,14 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
 
   // On the heap and watched: a dialog on the stack would be freed twice if
   // the window took its children with it while the dialog is open.
-  const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, &window);
+  const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
   dialog->setWindowTitle(QStringLiteral("印刷"));
   // One page: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+  const bool unreachable = dialog && dialog->Unreachable();
   delete dialog;
+  if (unreachable) return PrintResult::Failed;
   if (!accepted) return PrintResult::Cancelled;
   // PDF output with no file would print nothing at all.
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())

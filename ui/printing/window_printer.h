@@ -16,13 +16,16 @@ namespace widmark {
 // image of `window` as it is currently shown, scaled to the page with its
 // proportions kept, and under it `worksheet`.
 // Cancelled when the dialog is cancelled; Failed when the printer or the
-// file refused the page; Printed once the page has been handed over.
+// file refused the page, or the scheduler gave no answer (the dialog waits
+// for it without freezing the window, see WaitingPrintDialog); Printed once
+// the page has been handed over.
 PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet);
 
 // Prints the page onto a printer that is set up already, without a dialog.
 // A printer with an output file gets a PDF file that is either complete or
 // not written at all (see WritePdfFile); any other printer is Failed when it
-// cannot begin, cannot end, or reports an error or an abort.
+// cannot begin, cannot end, or reports an error or an abort, or when the
+// print system did not take the job.
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet);
 
 // The page as a PDF document in memory, laid out as `printer` would lay it

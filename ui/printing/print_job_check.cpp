@@ -1,0 +1,19 @@
+#include "print_job_check.h"
+
+#include <cups/cups.h>
+
+#include <QPrinter>
+
+namespace widmark {
+
+bool PrintSystemTookTheJob(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+    return true;
+  // The submission always ends by setting the thread's status: the answer to
+  // its last request, or the reason it could not be sent. Anything short of
+  // the client and server errors means the job was created and its document
+  // sent (the "ok but ..." statuses included).
+  return cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST;
+}
+
+}  // namespace widmark

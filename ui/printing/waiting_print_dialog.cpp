@@ -1,0 +1,86 @@
+#include "waiting_print_dialog.h"
+
+#include <cups/cups.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace widmark {
+
+// What the asking thread hands back; shared, because a cancelled dialog does
+// not wait for a thread stuck in libcups.
+struct WaitingPrintDialog::Question {
+  std::atomic<bool> answered = false;
+  bool known = false;  // written before `answered`
+};
+
+WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent)
+    : QPrintDialog(printer, parent), printers_(QPrinterInfo::availablePrinterNames()) {}
+
+WaitingPrintDialog::~WaitingPrintDialog() = default;
+
+QString WaitingPrintDialog::ChosenPrinter() const {
+  // The dialog's list of printers, which ends with the PDF file.
+  const auto* list = findChild<QComboBox*>(QStringLiteral("printers"));
+  const QString chosen = list ? list->currentText() : QString();
+  return printers_.contains(chosen) ? chosen : QString();
+}
+
+void WaitingPrintDialog::accept() {
+  if (waiting_) return;  // 印刷 pressed again while waiting
+  const QString chosen = ChosenPrinter();
+  if (chosen.isEmpty()) {
+    QPrintDialog::accept();
+    return;
+  }
+
+  auto question = std::make_shared<Question>();
+  // The thread finds the scheduler as this one does (CUPS_SERVER, the client
+  // configuration) and asks what Qt's accept() asks first.
+  std::thread([question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    question->known = dest != nullptr;
+    cupsFreeDests(dest ? 1 : 0, dest);
+    question->answered = true;
+  }).detach();
+
+  const QPointer<WaitingPrintDialog> self(this);
+  waiting_ = true;
+  setCursor(Qt::BusyCursor);
+  QEventLoop wait;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+    if (!self || cancelled_ || question->answered) wait.quit();
+  });
+  poll.start(20);
+  wait.exec();
+  if (!self) return;  // the window took the dialog with it meanwhile
+  waiting_ = false;
+  unsetCursor();
+
+  if (cancelled_) {
+    QPrintDialog::reject();
+  } else if (question->known) {
+    QPrintDialog::accept();
+  } else {
+    unreachable_ = true;
+    QPrintDialog::reject();
+  }
+}
+
+void WaitingPrintDialog::reject() {
+  if (waiting_) {
+    cancelled_ = true;  // accept() closes the dialog once it is back
+    return;
+  }
+  QPrintDialog::reject();
+}
+
+}  // namespace widmark
