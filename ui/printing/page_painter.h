@@ -12,8 +12,8 @@ class QWidget;
 namespace widmark {
 
 // The image of the window as it shows now, its client area only, with
-// `pixel_ratio` image pixels to each pixel of the window so that its text
-// stays sharp when the page scales it up. Hidden children are not in it.
+// `pixel_ratio` image pixels to each pixel of the window: what its drawing
+// on paper must look like. Hidden children are not in it.
 QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 
 // Where the page goes on paper of `layout`, in the coordinates of a painter

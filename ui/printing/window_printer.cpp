@@ -108,7 +108,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
   // the window took its children with it while the dialog is open.
   const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, &window);
   dialog->setWindowTitle(QStringLiteral("印刷"));
-  // One page: no ranges, no selection.
+  // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   delete dialog;
