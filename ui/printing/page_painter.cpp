@@ -72,7 +72,7 @@ constexpr double kLeastWindowMillimetres = 60;
 constexpr double kColumnGutterMillimetres = 6;
 constexpr double kLeastPlotMillimetres = 50;
 // The worksheet's type in columns: a point for so many mm of column width.
-constexpr double kColumnMillimetresPerPoint = 10;
+constexpr double kColumnMillimetresPerPoint = 12;
 constexpr double kLeastColumnPoints = 7;
 constexpr double kMillimetresPerInch = 25.4;
 
