@@ -333,9 +333,14 @@ TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
 
 // A paint and print engine that draws nothing and ends in the state it is
 // given, as a real printer may: the only way to see such a failure without one.
+// It counts the new pages asked of it, and grants them or not.
 class EndStateEngine : public QPaintEngine, public QPrintEngine {
  public:
-  explicit EndStateEngine(QPrinter::PrinterState end_state) : end_state_(end_state) {}
+  explicit EndStateEngine(QPrinter::PrinterState end_state,
+                          QPageSize::PageSizeId paper = QPageSize::A4, bool grants_pages = true)
+      : end_state_(end_state), paper_(paper), grants_pages_(grants_pages) {}
+
+  int new_pages = 0;
 
   bool begin(QPaintDevice*) override {
     state_ = QPrinter::Active;
@@ -363,7 +368,10 @@ class EndStateEngine : public QPaintEngine, public QPrintEngine {
         return {};
     }
   }
-  bool newPage() override { return true; }
+  bool newPage() override {
+    ++new_pages;
+    return grants_pages_;
+  }
   bool abort() override {
     state_ = QPrinter::Aborted;
     return true;
@@ -396,26 +404,32 @@ class EndStateEngine : public QPaintEngine, public QPrintEngine {
 
  private:
   static constexpr int kDpi = 300;
-  static QPageLayout Layout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+  QPageLayout Layout() const {
+    return QPageLayout(QPageSize(paper_), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
   }
 
   QPrinter::PrinterState end_state_;
+  QPageSize::PageSizeId paper_;
+  bool grants_pages_;
   QPrinter::PrinterState state_ = QPrinter::Idle;
 };
 
 // The engine is a base of its own so that it outlives the printer's part.
 struct EngineHolder {
-  explicit EngineHolder(QPrinter::PrinterState end_state) : engine(end_state) {}
+  EngineHolder(QPrinter::PrinterState end_state, QPageSize::PageSizeId paper, bool grants_pages)
+      : engine(end_state, paper, grants_pages) {}
   EndStateEngine engine;
 };
 
 class EndStatePrinter : private EngineHolder, public QPrinter {
  public:
-  explicit EndStatePrinter(QPrinter::PrinterState end_state) : EngineHolder(end_state) {
+  explicit EndStatePrinter(QPrinter::PrinterState end_state,
+                           QPageSize::PageSizeId paper = QPageSize::A4, bool grants_pages = true)
+      : EngineHolder(end_state, paper, grants_pages) {
     setEngines(&engine, &engine);
   }
+  int NewPages() const { return engine.new_pages; }
 };
 
 struct StateCase {
@@ -443,6 +457,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
                                            StateCase{"Aborted", QPrinter::Aborted,
                                                      PrintResult::Failed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct NewPageCase {
+  const char* name;
+  QPageSize::PageSizeId paper;
+  bool grants_pages;
+  bool more_pages;
+  PrintResult result;
+};
+
+void PrintTo(const NewPageCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterAskedForPages : public ::testing::TestWithParam<NewPageCase> {};
+
+// Small paper takes more pages; a printer that refuses one fails the print.
+TEST_P(PrinterAskedForPages, FailsWhenItRefusesOne) {
+  TestWindow window;
+  window.button->hide();
+  EndStatePrinter printer(QPrinter::Idle, GetParam().paper, GetParam().grants_pages);
+  EXPECT_EQ(
+      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      GetParam().result);
+  EXPECT_EQ(printer.NewPages() > 0, GetParam().more_pages) << printer.NewPages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterAskedForPages,
+    ::testing::Values(NewPageCase{"A4", QPageSize::A4, false, false, PrintResult::Printed},
+                      NewPageCase{"A6", QPageSize::A6, true, true, PrintResult::Printed},
+                      NewPageCase{"A6Refused", QPageSize::A6, false, true, PrintResult::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PdfCase {
   const char* name;
