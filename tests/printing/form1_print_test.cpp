@@ -287,6 +287,8 @@ TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
         ++away_from_edges;
       }
     }
+  RecordProperty("pixels", shown.width() * shown.height());
+  RecordProperty("differing_at_edges", differing - away_from_edges);
   EXPECT_EQ(away_from_edges, 0);
   // Glyphs are a tenth of the window; most of their pixels agree too.
   EXPECT_LT(differing, shown.width() * shown.height() / 8) << differing << " pixels differ";
