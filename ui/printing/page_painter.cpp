@@ -518,7 +518,15 @@ std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
            window.scaled(QSizeF(flow.ColumnWidth(), flow.ColumnHeight()), Qt::KeepAspectRatio), 0);
 
   WorksheetLayout layout(painter, worksheet, fonts);
-  if (flow.Room(gap) < QFontMetricsF(fonts.title, &device).lineSpacing() * 3) flow.NextColumn();
+  // The title stays with the first section, unless that needs a column of
+  // its own anyway.
+  if (!worksheet.Sections.empty()) {
+    const double width = flow.ColumnWidth();
+    const double first = layout.Section(worksheet.Sections.front(), true, width).height;
+    if (layout.Title(width).height + layout.SectionLead() + first > flow.Room(gap) &&
+        first <= flow.ColumnHeight())
+      flow.NextColumn();
+  }
   flow.Put({layout.Title(flow.ColumnWidth()), gap});
   for (const WorksheetSection& section : worksheet.Sections) PutSection(flow, layout, section);
   if (worksheet.Plot) {
@@ -594,7 +602,9 @@ QRectF PageArea(QPageLayout layout, int resolution) {
 bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area, QWidget& window,
                 const Worksheet& worksheet) {
   const QSizeF window_size = window.size();
-  std::optional<std::vector<Page>> pages = OnePage(painter, area, window_size, worksheet);
+  // On paper wider than tall the window gets a column of its own.
+  std::optional<std::vector<Page>> pages;
+  if (area.width() <= area.height()) pages = OnePage(painter, area, window_size, worksheet);
   if (!pages) pages = Columns(painter, area, window_size, worksheet);
   for (std::size_t i = 0; i < pages->size(); ++i) {
     if (i > 0 && !device.newPage()) return false;

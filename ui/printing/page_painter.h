@@ -30,14 +30,15 @@ void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window);
 // Draws the window, the worksheet and its plot into `area` (device
 // coordinates of the painter, which is active on `device`), on as many pages
 // as they need, calling the device's newPage() between them. Nothing is cut:
-// - On one page when it holds everything with the window at least 60 mm
-//   wide: the window at the top, as large as the room allows, the worksheet
-//   below it across the whole width, the plot under that about a fifth of
-//   the area tall; the worksheet's type shrinks, down to a floor, before the
-//   worksheet and plot would take more than about 60 % of the area.
-// - Else in columns, two side by side on paper wider than tall when each can
-//   hold the window 60 mm wide, else one: the window heads the first column
-//   at its full width, the worksheet follows, each section whole in one
+// - On one page of paper taller than wide, when it holds everything with
+//   the window at least 60 mm wide: the window at the top, as large as the room allows, the
+//   worksheet below it across the whole width, the plot under that about a fifth of the area tall;
+//   the worksheet's type shrinks, down to a floor, before the worksheet and plot would take more
+//   than about 60 % of the area.
+// - Else in columns, two side by side on the first page of paper wider than
+//   tall when each can hold the window 60 mm wide, else one across the page
+//   (so on every later page): the window heads the first column at its full
+//   width, the worksheet follows, each section whole in one
 //   column where it fits in one (else row by row), and the plot, never
 //   split, last.
 // False when the device refused a new page.
