@@ -25,8 +25,9 @@ constexpr PrintTime kPrintedAt{2026, 12, 20, 14, 5, 9};
 
 double initial_seconds = 0;
 
-// One print: read the boxes, make the worksheet, paint the page into a PDF.
-double PrintSeconds(Form1& window) {
+// One print: read the boxes, make the worksheet, paint the page into a PDF
+// of `bytes`.
+double PrintSeconds(Form1& window, qsizetype& bytes) {
   const auto start = Clock::now();
   InputTexts texts;
   for (std::size_t i = 0; i < InputCount; ++i)
@@ -36,17 +37,21 @@ double PrintSeconds(Form1& window) {
   const QByteArray pdf = PdfPage(printer, window, MakeWorksheet(texts, kPrintedAt, "11.0"));
   benchmark::DoNotOptimize(pdf.data());
   if (!IsCompletePdf(pdf)) std::abort();
+  bytes = pdf.size();
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Times each print as the iteration's time; the mean over them.
+// Times each print as the iteration's time; the mean over them. The
+// `pdf_kb` counter is the size of the PDF made.
 double MeanPrintSeconds(benchmark::State& state, Form1& window) {
   double total = 0;
+  qsizetype bytes = 0;
   for (auto _ : state) {
-    const double seconds = PrintSeconds(window);
+    const double seconds = PrintSeconds(window, bytes);
     state.SetIterationTime(seconds);
     total += seconds;
   }
+  state.counters["pdf_kb"] = double(bytes) / 1024;
   return total / double(state.iterations());
 }
 

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "poppler_reading.h"
 #include "support/input_boxes.h"
 #include "support/tiny_filesystem.h"
 #include "ui/printing/page_painter.h"
@@ -134,59 +135,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowImage,
                                            ImageCase{"ButtonShownSharp", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Runs one of poppler's tools; fails the test when it is missing.
-std::optional<QString> Poppler(const char* program, const QStringList& arguments) {
-  if (QString(program).isEmpty() || QString(program).endsWith("NOTFOUND")) {
-    ADD_FAILURE() << "pdfinfo and pdftotext are needed: install poppler-utils";
-    return std::nullopt;
-  }
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-    ADD_FAILURE() << program << " failed: " << process.readAllStandardError().toStdString();
-    return std::nullopt;
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-  const auto info = Poppler(WIDMARK_PDFINFO, {pdf});
-  if (!info) return -1;
-  const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(*info);
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString WithoutBlanks(QString text) {
-  return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-struct PdfWord {
-  QString text;
-  QRectF box;  // in points, from the paper's corner
-};
-
-std::vector<PdfWord> Words(const QString& pdf) {
-  std::vector<PdfWord> words;
-  const auto boxes =
-      Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  if (!boxes) return words;
-  const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)<"));
-  for (auto it = word.globalMatch(*boxes); it.hasNext();) {
-    const auto m = it.next();
-    words.push_back(
-        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-  }
-  return words;
-}
-
-std::optional<QRectF> WordBox(const std::vector<PdfWord>& words, const QString& text) {
-  for (const PdfWord& word : words)
-    if (word.text == text) return word.box;
-  return std::nullopt;
-}
-
 // Every word lies inside the printable area (in points, from the paper's
 // corner): nothing of the worksheet runs into the margins or off the paper.
 void ExpectEveryWordInside(const std::vector<PdfWord>& words, const QRectF& printable) {
@@ -228,7 +176,7 @@ InputTexts MegabyteInEveryBox() {
 
 class PrintedPage : public ::testing::TestWithParam<PageCase> {};
 
-TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
+TEST_P(PrintedPage, HoldsTheWholeWorksheet) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
@@ -239,10 +187,16 @@ TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
 
   ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
   ASSERT_TRUE(QFile::exists(pdf));
-  EXPECT_EQ(PageCount(pdf), 1);
+  // A4 and Letter upright hold it all on one page; smaller or wider paper
+  // may take more.
+  const int pages = PageCount(pdf);
+  const bool upright = GetParam().orientation == QPageLayout::Portrait;
+  if (upright && (GetParam().size == QPageSize::A4 || GetParam().size == QPageSize::Letter)) {
+    EXPECT_EQ(pages, 1);
+  }
+  EXPECT_GE(pages, 1);
 
-  const auto text = Poppler(WIDMARK_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                pdf, QStringLiteral("-")});
+  const auto text = PageText(pdf);
   ASSERT_TRUE(text);
   const QString flat = WithoutBlanks(*text);
   EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.Title))));
@@ -270,7 +224,7 @@ TEST_P(PrintedPage, IsOnePdfPageThatHoldsTheWorksheet) {
   EXPECT_EQ(x_label.has_value(), sheet.Plot.has_value());
   const auto printed_at = WordBox(words, QStringLiteral("2026年12月20日"));
   ASSERT_TRUE(printed_at);
-  if (y_label && x_label) {
+  if (y_label && x_label && pages == 1) {
     EXPECT_GT(y_label->top(), printed_at->bottom());
     EXPECT_GT(x_label->top(), y_label->bottom());
     EXPECT_TRUE(flat.contains(QStringLiteral("0.15（法定数値）")));
@@ -297,27 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
             QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The page rendered by poppler at `dpi`, in grey.
-std::optional<QImage> PageImage(const QString& pdf, int dpi) {
-  const QString stem = pdf + QStringLiteral("-image");
-  if (!Poppler(WIDMARK_PDFTOPPM,
-               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem}))
-    return std::nullopt;
-  QImage image(stem + QStringLiteral(".png"));
-  if (image.isNull()) return std::nullopt;
-  return image;
-}
-
-// The smallest rectangle holding every pixel that is not white.
-QRect InkBox(const QImage& image) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
 class PageMargins : public ::testing::TestWithParam<PageCase> {};
 
 // A printer's unprintable border is some 4 to 6 mm: nothing may come nearer
@@ -331,28 +264,31 @@ TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
   auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
   ASSERT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
             PrintResult::Printed);
-  EXPECT_EQ(PageCount(pdf), 1);
+  const int pages = PageCount(pdf);
+  ASSERT_GE(pages, 1);
 
   constexpr int kDpi = 100;
-  const auto image = PageImage(pdf, kDpi);
-  ASSERT_TRUE(image);
   const QSizeF paper = QPageSize(GetParam().size).size(QPageSize::Millimeter);
   const bool landscape = GetParam().orientation == QPageLayout::Landscape;
-  EXPECT_NEAR(image->width() * 25.4 / kDpi, landscape ? paper.height() : paper.width(), 0.5);
-
-  const QRect ink = InkBox(*image);
-  ASSERT_FALSE(ink.isEmpty());
   const auto millimetres = [](int pixels) { return pixels * 25.4 / kDpi; };
   // The edge pixel of the ink may be one that is only partly covered.
   const double pixel = millimetres(1);
-  EXPECT_GE(millimetres(ink.left()), 10 - pixel);
-  EXPECT_GE(millimetres(ink.top()), 10 - pixel);
-  EXPECT_GE(millimetres(image->width() - 1 - ink.right()), 10 - pixel);
-  EXPECT_GE(millimetres(image->height() - 1 - ink.bottom()), 10 - pixel);
-  // And the page is used: the ink reaches to within a few mm of the margins
-  // at the top and on one side at least.
-  EXPECT_LT(millimetres(ink.top()), 12);
-  EXPECT_LT(std::min(millimetres(ink.left()), millimetres(image->width() - 1 - ink.right())), 12);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const auto image = PageImage(pdf, kDpi, page);
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(image->width() * 25.4 / kDpi, landscape ? paper.height() : paper.width(), 0.5);
+    const QRect ink = InkBox(*image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(millimetres(ink.left()), 10 - pixel);
+    EXPECT_GE(millimetres(ink.top()), 10 - pixel);
+    EXPECT_GE(millimetres(image->width() - 1 - ink.right()), 10 - pixel);
+    EXPECT_GE(millimetres(image->height() - 1 - ink.bottom()), 10 - pixel);
+    // And the page is used: the ink reaches to within a few mm of the
+    // margins at the top and on one side at least.
+    EXPECT_LT(millimetres(ink.top()), 12);
+    EXPECT_LT(std::min(millimetres(ink.left()), millimetres(image->width() - 1 - ink.right())), 12);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,9 +333,14 @@ TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
 
 // A paint and print engine that draws nothing and ends in the state it is
 // given, as a real printer may: the only way to see such a failure without one.
+// It counts the new pages asked of it, and grants them or not.
 class EndStateEngine : public QPaintEngine, public QPrintEngine {
  public:
-  explicit EndStateEngine(QPrinter::PrinterState end_state) : end_state_(end_state) {}
+  explicit EndStateEngine(QPrinter::PrinterState end_state,
+                          QPageSize::PageSizeId paper = QPageSize::A4, bool grants_pages = true)
+      : end_state_(end_state), paper_(paper), grants_pages_(grants_pages) {}
+
+  int new_pages = 0;
 
   bool begin(QPaintDevice*) override {
     state_ = QPrinter::Active;
@@ -427,7 +368,10 @@ class EndStateEngine : public QPaintEngine, public QPrintEngine {
         return {};
     }
   }
-  bool newPage() override { return true; }
+  bool newPage() override {
+    ++new_pages;
+    return grants_pages_;
+  }
   bool abort() override {
     state_ = QPrinter::Aborted;
     return true;
@@ -460,26 +404,32 @@ class EndStateEngine : public QPaintEngine, public QPrintEngine {
 
  private:
   static constexpr int kDpi = 300;
-  static QPageLayout Layout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+  QPageLayout Layout() const {
+    return QPageLayout(QPageSize(paper_), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
   }
 
   QPrinter::PrinterState end_state_;
+  QPageSize::PageSizeId paper_;
+  bool grants_pages_;
   QPrinter::PrinterState state_ = QPrinter::Idle;
 };
 
 // The engine is a base of its own so that it outlives the printer's part.
 struct EngineHolder {
-  explicit EngineHolder(QPrinter::PrinterState end_state) : engine(end_state) {}
+  EngineHolder(QPrinter::PrinterState end_state, QPageSize::PageSizeId paper, bool grants_pages)
+      : engine(end_state, paper, grants_pages) {}
   EndStateEngine engine;
 };
 
 class EndStatePrinter : private EngineHolder, public QPrinter {
  public:
-  explicit EndStatePrinter(QPrinter::PrinterState end_state) : EngineHolder(end_state) {
+  explicit EndStatePrinter(QPrinter::PrinterState end_state,
+                           QPageSize::PageSizeId paper = QPageSize::A4, bool grants_pages = true)
+      : EngineHolder(end_state, paper, grants_pages) {
     setEngines(&engine, &engine);
   }
+  int NewPages() const { return engine.new_pages; }
 };
 
 struct StateCase {
@@ -507,6 +457,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
                                            StateCase{"Aborted", QPrinter::Aborted,
                                                      PrintResult::Failed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct NewPageCase {
+  const char* name;
+  QPageSize::PageSizeId paper;
+  bool grants_pages;
+  bool more_pages;
+  PrintResult result;
+};
+
+void PrintTo(const NewPageCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterAskedForPages : public ::testing::TestWithParam<NewPageCase> {};
+
+// Small paper takes more pages; a printer that refuses one fails the print.
+TEST_P(PrinterAskedForPages, FailsWhenItRefusesOne) {
+  TestWindow window;
+  window.button->hide();
+  EndStatePrinter printer(QPrinter::Idle, GetParam().paper, GetParam().grants_pages);
+  EXPECT_EQ(
+      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      GetParam().result);
+  EXPECT_EQ(printer.NewPages() > 0, GetParam().more_pages) << printer.NewPages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterAskedForPages,
+    ::testing::Values(NewPageCase{"A4", QPageSize::A4, false, false, PrintResult::Printed},
+                      NewPageCase{"A6", QPageSize::A6, true, true, PrintResult::Printed},
+                      NewPageCase{"A6Refused", QPageSize::A6, false, true, PrintResult::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PdfCase {
   const char* name;

@@ -205,6 +205,14 @@ class PlotPainter {
     double x = frame_.center().x() - width / 2;
     const double top = area_.bottom() + Points(kTickPoints) + line * 2;
     const double middle = top + line / 2;
+    // On narrow paper the legend is set smaller rather than run off it.
+    painter_.save();
+    if (width > frame_.width()) {
+      const double scale = frame_.width() / width;
+      painter_.translate(frame_.center().x(), top);
+      painter_.scale(scale, scale);
+      painter_.translate(-frame_.center().x(), -top);
+    }
     for (int i = 0; i < 4; ++i) {
       const QRectF swatch(x, top + line * (1 - kSwatchHeight) / 2, sample, line * kSwatchHeight);
       switch (i) {
@@ -233,6 +241,7 @@ class PlotPainter {
                         names[i]);
       x += advance + gap;
     }
+    painter_.restore();
   }
 
   QPainter& painter_;

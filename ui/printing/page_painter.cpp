@@ -1,5 +1,7 @@
 #include "page_painter.h"
 
+#include <QtWidgets/private/qwidget_p.h>
+
 #include "breath_plot.h"
 
 #include <QFont>
@@ -7,16 +9,19 @@
 #include <QImage>
 #include <QLineF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <QScopeGuard>
 #include <QString>
 #include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +67,13 @@ constexpr double kUnboundedHeight = 1e9;
 // The least distance of ink from the paper's edge: more than the border a
 // printer cannot print on.
 constexpr double kLeastMarginMillimetres = 10;
+// Narrower, the window's smallest captions cannot be read.
+constexpr double kLeastWindowMillimetres = 60;
+constexpr double kColumnGutterMillimetres = 6;
+constexpr double kLeastPlotMillimetres = 50;
+// The worksheet's type in columns: a point for so many mm of column width.
+constexpr double kColumnMillimetresPerPoint = 12;
+constexpr double kLeastColumnPoints = 7;
 constexpr double kMillimetresPerInch = 25.4;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -113,34 +125,53 @@ struct SheetLayout {
   double height = 0;
 };
 
-// Lays the worksheet out at `width` with its top-left corner at `origin`,
-// measuring with the painter's device; nothing is drawn. Draw() then puts
-// exactly what was measured on the page.
+// Lays the pieces of the worksheet out at a width, each with its top-left
+// corner at (0, 0), measuring with the painter's device; nothing is drawn.
+// Draw() then puts exactly what was measured on the page.
 class WorksheetLayout {
  public:
   WorksheetLayout(QPainter& painter, const Worksheet& sheet, const Fonts& fonts)
       : painter_(painter), sheet_(sheet), fonts_(fonts) {}
 
-  SheetLayout Lay(double width, QPointF origin) {
-    painter_.save();
-    layout_ = {};
-    const double line = QFontMetricsF(fonts_.body, painter_.device()).lineSpacing();
-    double y = origin.y();
-    y += Block(fonts_.title, Q(sheet_.Title), {origin.x(), y, width, 0}, Qt::AlignLeft);
-    for (const WorksheetSection& section : sheet_.Sections) {
-      y += line * kLinesAboveHeading;
-      y += Block(fonts_.heading, Q(section.Heading), {origin.x(), y, width, 0}, Qt::AlignLeft);
-      layout_.rules.emplace_back(QPointF(origin.x(), y + Points(kRuleBelowHeading)),
-                                 QPointF(origin.x() + width, y + Points(kRuleBelowHeading)));
-      y += Points(kRowsBelowHeading);
-      y += Section(section, origin.x(), y, width);
-    }
-    painter_.restore();
-    layout_.height = y - origin.y();
-    return std::move(layout_);
+  // The title alone, its top-left corner at (0, 0).
+  SheetLayout Title(double width) {
+    return Laid([&] {
+      return Block(fonts_.title, Q(sheet_.Title), {0, 0, width, 0}, Qt::AlignLeft);
+    });
+  }
+
+  // A section, its top-left corner at (0, 0): its heading and rule, unless
+  // `heading` is false (a section continued from an earlier column), and
+  // its rows.
+  SheetLayout Section(const WorksheetSection& section, bool heading, double width) {
+    return Laid([&] {
+      double y = 0;
+      if (heading) {
+        y += Block(fonts_.heading, Q(section.Heading), {0, y, width, 0}, Qt::AlignLeft);
+        layout_.rules.emplace_back(QPointF(0, y + Points(kRuleBelowHeading)),
+                                   QPointF(width, y + Points(kRuleBelowHeading)));
+        y += Points(kRowsBelowHeading);
+      }
+      return y + Rows(section, 0, y, width);
+    });
+  }
+
+  // The space above a heading, unless it heads a column.
+  double SectionLead() const {
+    return QFontMetricsF(fonts_.body, painter_.device()).lineSpacing() * kLinesAboveHeading;
   }
 
  private:
+  template <typename Lay>
+  SheetLayout Laid(const Lay& lay) {
+    painter_.save();
+    layout_ = {};
+    const double height = lay();
+    painter_.restore();
+    layout_.height = height;
+    return std::move(layout_);
+  }
+
   struct Columns {
     double name, working, value, unit;
   };
@@ -199,6 +230,14 @@ class WorksheetLayout {
     c.unit = std::min(c.unit, cell * kUnitShare);
     c.working =
         std::max(std::min(c.working, cell - c.name - c.value - c.unit), cell * kLeastWorkingShare);
+    // In a narrow cell the others give up room too, so that none runs out.
+    const double others = c.name + c.value + c.unit;
+    if (others > cell - c.working) {
+      const double scale = (cell - c.working) / others;
+      c.name *= scale;
+      c.value *= scale;
+      c.unit *= scale;
+    }
     return c;
   }
 
@@ -236,10 +275,17 @@ class WorksheetLayout {
       height = std::max(height, Block(fonts_.body, Q(row.Value),
                                       {value_left, y, c.value - Pad(), 0}, Qt::AlignRight));
     } else {
-      const double left = WordLeft(row, c, x, cell);
+      double left = WordLeft(row, c, x, cell);
       const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
-      height = std::max(height, Block(fonts_.body, Q(row.Value), {left, y, right - left, 0},
-                                      IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft));
+      double top = y;
+      // No room beside its working: on a line of its own under it.
+      if (right - left < std::min(Advance(fonts_.body, row.Value), right - x - c.name)) {
+        left = x + c.name;
+        top = y + height;
+      }
+      height = std::max(height, top - y +
+                                    Block(fonts_.body, Q(row.Value), {left, top, right - left, 0},
+                                          IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft));
     }
     const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
     height =
@@ -248,7 +294,7 @@ class WorksheetLayout {
   }
 
   // A section of short rows goes into two columns, read downwards first.
-  double Section(const WorksheetSection& section, double x, double y, double width) {
+  double Rows(const WorksheetSection& section, double x, double y, double width) {
     const double gutter = Points(kGutter);
     const double half = (width - gutter) / 2;
     const bool two = section.Rows.size() > 1 && FitsIn(section, half);
@@ -274,9 +320,12 @@ class WorksheetLayout {
   SheetLayout layout_;
 };
 
-void Draw(QPainter& painter, const SheetLayout& layout) {
+void Draw(QPainter& painter, const SheetLayout& layout, QPointF at) {
   painter.save();
-  painter.setPen(QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth)));
+  painter.translate(at);
+  // Flat ends: a rule ends where the text's room ends, not half its width on.
+  painter.setPen(
+      QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth), Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& rule : layout.rules) painter.drawLine(rule);
   painter.setPen(Qt::black);
   for (const PlacedText& piece : layout.texts) {
@@ -284,6 +333,212 @@ void Draw(QPainter& painter, const SheetLayout& layout) {
     painter.drawText(piece.rect, piece.text, WrappedText(piece.alignment));
   }
   painter.restore();
+}
+
+// One thing on a page: the window, a piece of the worksheet, or the plot.
+struct Placed {
+  enum class Kind { Window, Sheet, Plot } kind;
+  QRectF rect;
+  SheetLayout sheet;  // for a piece of the worksheet, laid at (0, 0)
+  QFont font;         // for the plot: the worksheet's body type
+};
+using Page = std::vector<Placed>;
+
+// A piece of the worksheet with the space it wants above it, unless it
+// heads a column.
+struct Piece {
+  SheetLayout sheet;
+  double lead = 0;
+};
+
+// Fills columns top to bottom, left to right, page after page: the first
+// page has `first_columns` side by side, every later page one across the
+// whole area.
+class Flow {
+  static constexpr double kRounding = 0.5;  // device pixels
+
+ public:
+  Flow(const QRectF& area, int first_columns, double gutter)
+      : area_(area), columns_(first_columns), gutter_(gutter), y_(area.top()) {
+    pages_.emplace_back();
+  }
+
+  double ColumnWidth() const { return (area_.width() - gutter_ * (columns_ - 1)) / columns_; }
+  double ColumnHeight() const { return area_.height(); }
+  bool AtColumnTop() const { return y_ == area_.top(); }
+  // Less a hair, so that what was measured to fill the column exactly
+  // stays in it.
+  double Room(double lead) const {
+    return area_.bottom() - y_ - (AtColumnTop() ? 0 : lead) + kRounding;
+  }
+
+  void NextColumn() {
+    if (++column_ == columns_) {
+      column_ = 0;
+      columns_ = 1;
+      pages_.emplace_back();
+    }
+    y_ = area_.top();
+  }
+
+  // Puts something `size` large, centred in the column, into this column
+  // when it fits there (or heads it), else at the top of the next.
+  Placed& Put(Placed::Kind kind, QSizeF size, double lead, SheetLayout sheet = {}) {
+    if (size.height() > Room(lead) && !AtColumnTop()) NextColumn();
+    if (!AtColumnTop()) y_ += lead;
+    const double width = ColumnWidth();
+    const double left = area_.left() + column_ * (width + gutter_) + (width - size.width()) / 2;
+    pages_.back().push_back({kind, QRectF(QPointF(left, y_), size), std::move(sheet), {}});
+    y_ += size.height();
+    return pages_.back().back();
+  }
+
+  void Put(Piece piece) {
+    const QSizeF size(ColumnWidth(), piece.sheet.height);
+    Put(Placed::Kind::Sheet, size, piece.lead, std::move(piece.sheet));
+  }
+
+  std::vector<Page> Pages() && { return std::move(pages_); }
+
+ private:
+  QRectF area_;
+  int columns_;
+  double gutter_;
+  int column_ = 0;
+  double y_;
+  std::vector<Page> pages_;
+};
+
+// The worksheet's pieces at `width`: its title, then its sections, each
+// whole, in order.
+std::vector<Piece> SheetPieces(WorksheetLayout& layout, const Worksheet& sheet, double width) {
+  std::vector<Piece> pieces;
+  pieces.push_back({layout.Title(width), 0});
+  for (const WorksheetSection& section : sheet.Sections)
+    pieces.push_back({layout.Section(section, true, width), layout.SectionLead()});
+  return pieces;
+}
+
+// Puts a section into the flow at the width of the column it lands in:
+// whole where it fits in a column, else as many of its rows as fill the
+// column, the rest in the columns after.
+void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& section) {
+  const double lead = layout.SectionLead();
+  WorksheetSection rest = section;
+  bool heading = true;
+  while (!rest.Rows.empty()) {
+    SheetLayout whole = layout.Section(rest, heading, flow.ColumnWidth());
+    if (whole.height <= flow.Room(lead)) {
+      flow.Put({std::move(whole), lead});
+      return;
+    }
+    if (!flow.AtColumnTop() && whole.height <= flow.ColumnHeight()) {
+      flow.NextColumn();
+      continue;
+    }
+    // Taller than a column: the most rows that fit the room left here.
+    std::size_t rows = rest.Rows.size() - 1;
+    SheetLayout part;
+    for (; rows > 0; --rows) {
+      const WorksheetSection head{rest.Heading, {rest.Rows.begin(), rest.Rows.begin() + rows}};
+      part = layout.Section(head, heading, flow.ColumnWidth());
+      if (part.height <= flow.Room(lead)) break;
+    }
+    if (rows == 0) {
+      if (!flow.AtColumnTop()) {
+        flow.NextColumn();
+        continue;
+      }
+      // A single row taller than a column: it goes alone.
+      rows = 1;
+      part = layout.Section({rest.Heading, {rest.Rows.front()}}, heading, flow.ColumnWidth());
+    }
+    flow.Put({std::move(part), lead});
+    flow.NextColumn();
+    rest.Rows.erase(rest.Rows.begin(), rest.Rows.begin() + static_cast<std::ptrdiff_t>(rows));
+    heading = false;
+  }
+}
+
+double Millimetres(const QPaintDevice& device, double millimetres) {
+  return millimetres * device.logicalDpiX() / kMillimetresPerInch;
+}
+
+// The one page of old, when it holds everything with the window readable:
+// the window at the top, as large as the room allows, and under it the
+// worksheet and its plot, in type that shrinks (down to a floor) before the
+// worksheet and plot would take more than their share.
+std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, QSizeF window,
+                                         const Worksheet& worksheet) {
+  const double plot_height =
+      worksheet.Plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
+  double body_points = kLargestBodyPoints;
+  std::vector<Piece> pieces;
+  double gap = 0;
+  double lower = 0;
+  for (;; body_points -= kBodyPointsStep) {
+    const Fonts fonts = FontsAt(body_points);
+    WorksheetLayout layout(painter, worksheet, fonts);
+    pieces = SheetPieces(layout, worksheet, area.width());
+    gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
+    lower = worksheet.Plot ? gap + plot_height : 0;
+    for (const Piece& piece : pieces) lower += piece.lead + piece.sheet.height;
+    if (lower <= area.height() * kWorksheetShare || body_points <= kSmallestBodyPoints) break;
+  }
+  const QSizeF room(area.width(), area.height() - lower - gap);
+  if (room.height() <= 0) return std::nullopt;
+  const QSizeF shown = window.scaled(room, Qt::KeepAspectRatio);
+  if (shown.width() < Millimetres(*painter.device(), kLeastWindowMillimetres)) return std::nullopt;
+
+  Flow flow(area, 1, 0);
+  flow.Put(Placed::Kind::Window, shown, 0);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    flow.Put({std::move(pieces[i].sheet), i == 0 ? gap : pieces[i].lead});
+  if (worksheet.Plot)
+    flow.Put(Placed::Kind::Plot, {area.width(), plot_height}, gap).font = FontsAt(body_points).body;
+  return std::move(flow).Pages();
+}
+
+// Pages in columns: the window heads the first column at its width, in one
+// of two side by side on the first page where the paper is wide enough for
+// that, and the worksheet follows in the body type, the plot after it.
+std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
+                          const Worksheet& worksheet) {
+  const QPaintDevice& device = *painter.device();
+  const double gutter = Millimetres(device, kColumnGutterMillimetres);
+  const bool two = area.width() > area.height() &&
+                   (area.width() - gutter) / 2 >= Millimetres(device, kLeastWindowMillimetres);
+  Flow flow(area, two ? 2 : 1, gutter);
+  // Type in proportion to the narrowest column, within bounds.
+  const double column_millimetres = flow.ColumnWidth() / Millimetres(device, 1);
+  const Fonts fonts = FontsAt(std::clamp(column_millimetres / kColumnMillimetresPerPoint,
+                                         kLeastColumnPoints, kLargestBodyPoints));
+  const double gap = QFontMetricsF(fonts.body, &device).lineSpacing();
+  flow.Put(Placed::Kind::Window,
+           window.scaled(QSizeF(flow.ColumnWidth(), flow.ColumnHeight()), Qt::KeepAspectRatio), 0);
+
+  WorksheetLayout layout(painter, worksheet, fonts);
+  // The title stays with the first section, unless that needs a column of
+  // its own anyway.
+  if (!worksheet.Sections.empty()) {
+    const double width = flow.ColumnWidth();
+    const double first = layout.Section(worksheet.Sections.front(), true, width).height;
+    if (layout.Title(width).height + layout.SectionLead() + first > flow.Room(gap) &&
+        first <= flow.ColumnHeight())
+      flow.NextColumn();
+  }
+  flow.Put({layout.Title(flow.ColumnWidth()), gap});
+  for (const WorksheetSection& section : worksheet.Sections) PutSection(flow, layout, section);
+  if (worksheet.Plot) {
+    // As tall as its width asks for, but never too low for its axes.
+    const auto height = [&] {
+      return std::min(flow.ColumnHeight(), std::max(flow.ColumnWidth() * kPlotAspect,
+                                                    Millimetres(device, kLeastPlotMillimetres)));
+    };
+    if (height() > flow.Room(gap) && !flow.AtColumnTop()) flow.NextColumn();
+    flow.Put(Placed::Kind::Plot, {flow.ColumnWidth(), height()}, gap).font = fonts.body;
+  }
+  return std::move(flow).Pages();
 }
 
 }  // namespace
@@ -297,6 +552,34 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
   // frame, and no child that is hidden.
   window.render(&image);
   return image;
+}
+
+void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window) {
+  if (window.width() <= 0 || window.height() <= 0) return;
+  window.ensurePolished();
+  // render() paints onto a printer through a pixmap, for the sake of print
+  // engines that cannot draw everything a widget does; Qt's PDF and CUPS
+  // engines can. It paints directly when it believes itself inside a render
+  // already, which is what this tells it.
+  QWidgetPrivate& d = *QWidgetPrivate::get(&window);
+  if (!d.extra) d.createExtra();
+  const bool was = d.extra->inRenderWithPainter;
+  d.extra->inRenderWithPainter = true;
+  const auto restore = qScopeGuard([&] { d.extra->inRenderWithPainter = was; });
+
+  painter.save();
+  // The style paints some parts from pixmaps; Qt would put them into a PDF
+  // as JPEG, which blurs and stains them.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / window.width(), target.height() / window.height());
+  // Painting directly, children reaching past the window's edge are not cut
+  // at it as on the screen.
+  painter.setClipRect(window.rect(), Qt::IntersectClip);
+  // As on the screen: no dialog over it, no frame, no hidden child.
+  window.render(&painter, QPoint(), QRegion(window.rect()),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter.restore();
 }
 
 QRectF PageArea(QPageLayout layout, int resolution) {
@@ -316,53 +599,39 @@ QRectF PageArea(QPageLayout layout, int resolution) {
   return {area.topLeft() * pixels_per_millimetre, area.size() * pixels_per_millimetre};
 }
 
-void PaintPage(QPainter& painter, const QRectF& area, QWidget& window, const Worksheet& worksheet) {
-  const double plot_height =
-      worksheet.Plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
-  // The largest type whose worksheet and plot leave the window its share of
-  // the page.
-  double body_points = kLargestBodyPoints;
-  const auto lower_height = [&](double points) {
-    const Fonts fonts = FontsAt(points);
-    const double sheet =
-        WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), area.topLeft()).height;
-    const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
-    return sheet + (worksheet.Plot ? gap + plot_height : 0);
-  };
-  double lower = lower_height(body_points);
-  while (lower > area.height() * kWorksheetShare && body_points > kSmallestBodyPoints) {
-    body_points -= kBodyPointsStep;
-    lower = lower_height(body_points);
+bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area, QWidget& window,
+                const Worksheet& worksheet) {
+  const QSizeF window_size = window.size();
+  // On paper wider than tall the window gets a column of its own.
+  std::optional<std::vector<Page>> pages;
+  if (area.width() <= area.height()) pages = OnePage(painter, area, window_size, worksheet);
+  if (!pages) pages = Columns(painter, area, window_size, worksheet);
+  for (std::size_t i = 0; i < pages->size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    for (const Placed& placed : (*pages)[i]) {
+      switch (placed.kind) {
+        case Placed::Kind::Window:
+          DrawWindow(painter, placed.rect, window);
+          painter.save();
+          {
+            // The frame inside the window's place, which ends at the margin.
+            const double width = PointsOn(*painter.device(), kRuleWidth);
+            painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(placed.rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+          }
+          painter.restore();
+          break;
+        case Placed::Kind::Sheet:
+          Draw(painter, placed.sheet, placed.rect.topLeft());
+          break;
+        case Placed::Kind::Plot:
+          DrawBreathPlot(painter, placed.rect, *worksheet.Plot, placed.font);
+          break;
+      }
+    }
   }
-  const Fonts fonts = FontsAt(body_points);
-
-  const double gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
-  const QSizeF room(area.width(), std::max(0.0, area.height() - lower - gap));
-  QSizeF shown = QSizeF(window.size()).scaled(room, Qt::KeepAspectRatio);
-  double sheet_top = area.top();
-  if (shown.width() >= 1 && shown.height() >= 1) {
-    const QRectF target(area.left() + (area.width() - shown.width()) / 2, area.top(), shown.width(),
-                        shown.height());
-    const int ratio = static_cast<int>(std::ceil(target.width() / std::max(1, window.width())));
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Qt would otherwise put the image into a PDF as JPEG, blurring its text.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(target, RenderWindowImage(window, ratio));
-    painter.setPen(QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(target);
-    painter.restore();
-    sheet_top = target.bottom() + gap;
-  }
-  const SheetLayout sheet =
-      WorksheetLayout(painter, worksheet, fonts).Lay(area.width(), {area.left(), sheet_top});
-  Draw(painter, sheet);
-  if (worksheet.Plot) {
-    const double plot_top = sheet_top + sheet.height + gap;
-    DrawBreathPlot(painter, {area.left(), plot_top, area.width(), plot_height}, *worksheet.Plot,
-                   fonts.body);
-  }
+  return true;
 }
 
 }  // namespace widmark

@@ -1,17 +1,16 @@
 #include "window_printer.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "page_painter.h"
@@ -33,20 +32,28 @@ bool IsWritableFolder(const QString& folder) {
 }  // namespace
 
 QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setTitle(printer.docName());
-  writer.setCreator(printer.creator());
-  writer.setResolution(printer.resolution());
-  writer.setPageLayout(printer.pageLayout());
+  // Qt's PDF printer, unlike QPdfWriter, draws in greys when asked to; it
+  // writes into a file of its own, read back once complete.
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return {};
+  const QString path = folder.filePath(QStringLiteral("page.pdf"));
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(path);
+  pdf.setDocName(printer.docName());
+  pdf.setCreator(printer.creator());
+  pdf.setResolution(printer.resolution());
+  pdf.setPageLayout(printer.pageLayout());
+  pdf.setColorMode(printer.colorMode());
 
   QPainter painter;
-  if (!painter.begin(&writer)) return {};
-  PaintPage(painter, PageArea(writer.pageLayout(), writer.resolution()), window, worksheet);
-  if (!painter.end()) return {};
-  return pdf;
+  if (!painter.begin(&pdf)) return {};
+  const bool painted =
+      PaintPages(painter, pdf, PageArea(pdf.pageLayout(), pdf.resolution()), window, worksheet);
+  if (!painter.end() || !painted) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 bool IsCompletePdf(const QByteArray& pdf) {
@@ -85,8 +92,9 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
 
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
-  PaintPage(painter, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
-  if (!painter.end() || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
+  const bool painted = PaintPages(
+      painter, printer, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
+  if (!painter.end() || !painted || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
   return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
                                                                 : PrintResult::Printed;
@@ -102,7 +110,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
   // the window took its children with it while the dialog is open.
   const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
   dialog->setWindowTitle(QStringLiteral("印刷"));
-  // One page: no ranges, no selection.
+  // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();

@@ -12,9 +12,9 @@ class QWidget;
 namespace widmark {
 
 // Opens the standard print dialog with the default printer chosen, where the
-// user may also pick another printer or a PDF file, and prints one page: an
-// image of `window` as it is currently shown, scaled to the page with its
-// proportions kept, and under it `worksheet`.
+// user may also pick another printer or a PDF file, and prints `window` as
+// it is currently shown, scaled with its proportions kept, and `worksheet`
+// with its plot, on as many pages as the paper needs (see PaintPages).
 // Cancelled when the dialog is cancelled; Failed when the printer or the
 // file refused the page, or the scheduler gave no answer (the dialog waits
 // for it without freezing the window, see WaitingPrintDialog); Printed once
@@ -28,9 +28,9 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet);
 // print system did not take the job.
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet);
 
-// The page as a PDF document in memory, laid out as `printer` would lay it
-// out (paper, orientation, margins, resolution, title). Empty when the PDF
-// engine refused the page.
+// The pages as a PDF document in memory, laid out as `printer` would lay
+// them out (paper, orientation, margins, resolution, title, colour or
+// greys). Empty when the PDF engine refused them.
 QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet);
 
 // Whether `pdf` is a whole PDF document: a header first and the end-of-file
