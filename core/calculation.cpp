@@ -8,7 +8,6 @@ namespace widmark {
 namespace {
 
 constexpr double kPercent = 100;
-constexpr double kMinutesPerHour = 60;
 constexpr double kTenDecimals = 1e10;
 constexpr double kMilligramsPerGram = 1000;
 

@@ -10,19 +10,19 @@ namespace {
 // Each box once, each field once: a repeated or missing one would leave a
 // field unread or a box unnamed.
 constexpr bool EveryBoxAndFieldOnce() {
-  std::array<bool, InputCount> named{};
+  std::array<bool, kInputCount> named{};
   for (const InputBox& box : kInputBoxes) {
     const std::size_t index = TextIndex(box.Name);
-    if (index >= InputCount || named[index] || box.Name != kInputTextBoxes[index]) return false;
+    if (index >= kInputCount || named[index] || box.Name != kInputTextBoxes[index]) return false;
     named[index] = true;
   }
-  for (std::size_t i = 0; i < InputCount; ++i)
-    for (std::size_t j = i + 1; j < InputCount; ++j)
+  for (std::size_t i = 0; i < kInputCount; ++i)
+    for (std::size_t j = i + 1; j < kInputCount; ++j)
       if (kInputBoxes[i].Field == kInputBoxes[j].Field) return false;
   return std::ranges::all_of(named, [](bool n) { return n; });
 }
 static_assert(EveryBoxAndFieldOnce());
-static_assert(sizeof(CalculationInputs) == InputCount * sizeof(double), "a field no box fills");
+static_assert(sizeof(CalculationInputs) == kInputCount * sizeof(double), "a field no box fills");
 
 }  // namespace
 

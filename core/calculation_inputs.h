@@ -27,7 +27,10 @@ struct CalculationInputs {
   friend bool operator==(const CalculationInputs&, const CalculationInputs&) = default;
 };
 
-inline constexpr std::size_t InputCount = 13;
+// How ElapsedMinutes count towards ElapsedHours.
+inline constexpr int kMinutesPerHour = 60;
+
+inline constexpr std::size_t kInputCount = 13;
 
 // One text box of the inputs: its designed name, the field it fills and what
 // the worksheet calls it.
@@ -40,7 +43,7 @@ struct InputBox {
 
 // Every input box once, in the window's reading order: top to bottom, and on
 // one line the volume before its strength. The worksheet lists them so.
-inline constexpr std::array<InputBox, InputCount> kInputBoxes = {{
+inline constexpr std::array<InputBox, kInputCount> kInputBoxes = {{
     {"Text1", &CalculationInputs::SakeVolume, "日本酒の量", "CC"},
     {"Text10", &CalculationInputs::SakeStrength, "日本酒の度数", "度"},
     {"Text2", &CalculationInputs::BeerVolume, "ビールの量", "CC"},
@@ -67,14 +70,14 @@ constexpr std::size_t TextIndex(std::string_view box_name) {
 
 // The names of the input boxes in the order of their numbers, Text1 first:
 // the order the calculate command reads them in.
-inline constexpr std::array<std::string_view, InputCount> kInputTextBoxes = [] {
-  std::array<std::string_view, InputCount> names{};
+inline constexpr std::array<std::string_view, kInputCount> kInputTextBoxes = [] {
+  std::array<std::string_view, kInputCount> names{};
   for (const InputBox& box : kInputBoxes) names[TextIndex(box.Name)] = box.Name;
   return names;
 }();
 
 // The texts of Text1 to Text13, in that order (UTF-8).
-using InputTexts = std::array<std::string, InputCount>;
+using InputTexts = std::array<std::string, kInputCount>;
 
 // The texts that a fresh window shows in Text1 to Text13.
 inline const InputTexts& InitialInputTexts() {

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "calculation_inputs.h"
+#include "factor_ranges.h"
 
 namespace widmark {
 
-// The longest time since drinking began that the search looks at: 100 years
-// in minutes. A breath value that is still above a level then is reported as
-// out of reach rather than searched for further.
-inline constexpr std::int64_t LongestSearchedMinutes = std::int64_t{60} * 24 * 365 * 100;
+// The longest time since drinking began that the search looks at, in years
+// and in minutes. A breath value that is still above a level then is reported
+// as out of reach rather than searched for further.
+inline constexpr std::int64_t kLongestSearchedYears = 100;
+inline constexpr std::int64_t kLongestSearchedMinutes =
+    std::int64_t{kMinutesPerHour} * 24 * 365 * kLongestSearchedYears;
+
+// The typed elapsed time in minutes, ElapsedHours x 60 + ElapsedMinutes, taken
+// as typed: fractions and negative values are kept. 1 h 3.5 min -> 63.5.
+double TypedMinutes(const CalculationInputs& inputs);
 
 // The inputs with the elapsed time replaced by `minutes` since drinking
 // began, split as Calculate takes them: hours = minutes / 60 (whole),
@@ -22,7 +26,7 @@ CalculationInputs AtMinute(const CalculationInputs& inputs, std::int64_t minutes
 enum class MinuteSearchKind {
   Found,        // Minute holds the answer
   NeverFalls,   // the breath value does not fall with time
-  OutOfReach,   // still above the level at LongestSearchedMinutes
+  OutOfReach,   // still above the level at kLongestSearchedMinutes
   Unavailable,  // Calculate refused or faulted at a minute it was run at
 };
 
@@ -53,7 +57,7 @@ enum class DrivingTimeKind {
   Found,         // SinceStart and Wait hold the answer
   AlreadyBelow,  // at the typed time the value is already at or below the level
   NeverFalls,    // the value does not fall with time (下がりません)
-  OutOfReach,    // still above the level after LongestSearchedMinutes
+  OutOfReach,    // still above the level after kLongestSearchedMinutes
   Unavailable,   // Calculate refused or faulted at some minute
 };
 
@@ -68,34 +72,16 @@ struct DrivingTime {
 // When the breath value of `inputs` is down to `level`, seen from the typed
 // elapsed time. `inputs` must give a Computed result; otherwise Unavailable.
 //
-// The typed time counts as ElapsedHours x 60 + ElapsedMinutes minutes, taken
-// as typed: fractions and negative values (a time before drinking began)
-// are kept. At or below the level at the typed time -> AlreadyBelow. Else
-// SinceStart is FirstMinuteAtOrBelow and Wait is SinceStart minus the typed
-// minutes rounded up to a whole minute, and at least 1, since the value at
-// the typed time is still above the level. A wait longer than
-// LongestSearchedMinutes (a time typed long before drinking began) is
-// OutOfReach too.
+// The typed time counts as TypedMinutes: fractions and negative values (a
+// time before drinking began) are kept. At or below the level at the typed
+// time -> AlreadyBelow. Else SinceStart is FirstMinuteAtOrBelow and Wait is SinceStart minus the
+// typed minutes rounded up to a whole minute, and at least 1, since the value at the typed time is
+// still above the level. A wait longer than kLongestSearchedMinutes (a time typed long before
+// drinking began) is OutOfReach too.
 //   initial texts (1 h), level 0.15 -> Found, SinceStart 74, Wait 14
 //   initial texts with 1 h 3.5 min, level 0.15 -> Found, 74, Wait 11 (10.5 up)
 //   initial texts with 2 hours, level 0.15 -> AlreadyBelow
 DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level);
-
-// One combination of the ends of the ranges that the worksheet names.
-struct RangeEnd {
-  double DistributionFactor = 0;
-  double EliminationRate = 0;
-  double BreathDivisor = 0;
-
-  friend bool operator==(const RangeEnd&, const RangeEnd&) = default;
-};
-
-// The eight combinations, the distribution factor changing slowest:
-// (0.6, 0.11, 1900), (0.6, 0.11, 2300), (0.6, 0.19, 1900), ... (0.96, 0.19, 2300).
-std::array<RangeEnd, 8> RangeEnds();
-
-// `inputs` with the three factors of `end` in place of the typed ones.
-CalculationInputs WithRangeEnd(const CalculationInputs& inputs, const RangeEnd& end);
 
 struct RangeDrivingTime {
   DrivingTime Time;
@@ -113,37 +99,5 @@ struct RangeDrivingTime {
 //   initial texts, level 0    -> Found at (0.6, 0.11, 1900): the divisor
 //     does not move the time to 0, and the first combination is kept
 RangeDrivingTime LeastFavourableDrivingTimeTo(const CalculationInputs& inputs, double level);
-
-// The breath value over the time since drinking began, for the typed inputs
-// and the pointwise largest and smallest over the ends of the ranges.
-struct BreathSample {
-  double Hours = 0;  // T as Calculate forms it
-  double Typed = 0;  // mg/L
-  double Least = 0;  // largest over the range ends
-  double Most = 0;   // smallest over the range ends
-
-  friend bool operator==(const BreathSample&, const BreathSample&) = default;
-};
-
-struct BreathPlot {
-  double TypedHours = 0;              // the typed elapsed time T
-  double EndHours = 0;                // where the samples end
-  std::vector<BreathSample> Samples;  // in rising Hours, the last one at EndHours
-
-  friend bool operator==(const BreathPlot&, const BreathPlot&) = default;
-};
-
-// About this many samples; a sample falls on whole minutes, so short times
-// have fewer.
-inline constexpr std::int64_t BreathPlotSamples = 240;
-
-// The samples from minute 1 (a time of 0 is refused) until the least
-// favourable value is at or below 0 (FirstMinuteAtOrBelow at level 0, the
-// latest over the range ends), or until the typed time if that is later and
-// within LongestSearchedMinutes. Every sample is a run of Calculate at whole
-// minutes, the step between them ceil(end / BreathPlotSamples) minutes, and
-// the last falls on the end. Nothing when the typed inputs give no Computed
-// result, or when some range end does not come down to 0 or faults.
-std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs);
 
 }  // namespace widmark

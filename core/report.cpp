@@ -6,21 +6,20 @@
 namespace widmark {
 namespace {
 
-CalculationReport Notice(std::string_view prompt) {
-  return {std::nullopt, {"注意", std::string(prompt), ButtonSet::OkOnly}, std::nullopt};
-}
+// A message box's prompt opens with a blank before its notice.
+std::string Prompt(std::string_view notice) { return " " + std::string(notice); }
 
-std::string_view FaultPrompt(ArithmeticFault fault) {
+std::string_view FaultNotice(ArithmeticFault fault) {
   switch (fault) {
     case ArithmeticFault::DivisionByZero:
-      return " ０で割る計算になったため、計算できません。アルコール体内分布係数と換算率を確かめてください。";
+      return "０で割る計算になったため、計算できません。アルコール体内分布係数と換算率を確かめてください。";
     case ArithmeticFault::Overflow:
-      return " 数値が大きすぎるため、計算できません。入力した数値を確かめてください。";
+      return "数値が大きすぎるため、計算できません。入力した数値を確かめてください。";
     case ArithmeticFault::InvalidOperation:
     case ArithmeticFault::None:
       break;
   }
-  return " 計算できない数値の組み合わせです。入力した数値を確かめてください。";
+  return "計算できない数値の組み合わせです。入力した数値を確かめてください。";
 }
 
 constexpr std::string_view kResultOpening =
@@ -53,17 +52,31 @@ CalculationReport GuiltyReport(const std::string& n) {
 
 }  // namespace
 
+std::string_view NoticeText(const CalculationOutcome& outcome) {
+  switch (outcome.Kind) {
+    case OutcomeKind::NoDrink:
+      return "飲酒量を入力してください";
+    case OutcomeKind::NoTime:
+      return "飲酒開始後の経過時間を入力してください";
+    case OutcomeKind::NoWeight:
+      return "体重を入力してください";
+    case OutcomeKind::Fault:
+      return FaultNotice(outcome.Fault);
+    case OutcomeKind::Computed:
+      break;
+  }
+  return {};
+}
+
 CalculationReport MakeReport(const CalculationOutcome& outcome) {
   switch (outcome.Kind) {
     case OutcomeKind::NoDrink:
-      return Notice(" 飲酒量を入力してください");
     case OutcomeKind::NoTime:
-      return Notice(" 飲酒開始後の経過時間を入力してください");
     case OutcomeKind::NoWeight:
-      return Notice(" 体重を入力してください");
+      return {std::nullopt, {"注意", Prompt(NoticeText(outcome)), ButtonSet::OkOnly}, std::nullopt};
     case OutcomeKind::Fault:
       return {std::nullopt,
-              {"計算エラー", std::string(FaultPrompt(outcome.Fault)), ButtonSet::OkOnly},
+              {"計算エラー", Prompt(NoticeText(outcome)), ButtonSet::OkOnly},
               std::nullopt};
     case OutcomeKind::Computed:
       break;

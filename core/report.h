@@ -31,4 +31,10 @@ struct CalculationReport {
 // where N is NumberText(outcome.Breath).
 CalculationReport MakeReport(const CalculationOutcome& outcome);
 
+// What the box of a refused input or a fault says, without the blank that
+// opens its prompt there; empty for a computed value.
+//   NoDrink -> "飲酒量を入力してください"
+//   Fault, DivisionByZero -> "０で割る計算になったため、計算できません。…"
+std::string_view NoticeText(const CalculationOutcome& outcome);
+
 }  // namespace widmark

@@ -4,7 +4,7 @@ namespace widmark {
 
 Verdict Classify(double breath) {
   if (breath < 0) return Verdict::Zero;
-  return breath > LegalLimit ? Verdict::Guilty : Verdict::NotApplicable;
+  return breath > kLegalLimit ? Verdict::Guilty : Verdict::NotApplicable;
 }
 
 }  // namespace widmark

@@ -3,7 +3,7 @@
 namespace widmark {
 
 // Breath alcohol in mg per litre from which driving is punishable.
-inline constexpr double LegalLimit = 0.15;
+inline constexpr double kLegalLimit = 0.15;
 
 enum class Verdict {
   Zero,           // below 0

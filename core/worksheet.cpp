@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "calculation.h"
+#include "driving_time.h"
+#include "factor_ranges.h"
 #include "number_text.h"
 #include "report.h"
 #include "verdict.h"
@@ -13,6 +15,7 @@ namespace widmark {
 namespace {
 
 constexpr std::string_view kBreathUnit = "mg/L";
+constexpr std::string_view kCannotCalculate = "計算できません（計算エラー）";
 
 // An operand inside a written formula: negative ones in brackets, so that
 // "0.5 − (-0.2)" cannot be misread.
@@ -25,13 +28,6 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string joined;
   for (std::string_view part : parts) joined += part;
   return joined;
-}
-
-// The notices and fault messages open with a blank that suits a message box,
-// not a line of the worksheet.
-std::string WithoutLeadingBlank(std::string text) {
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
 }
 
 // A typed text as the worksheet quotes it: in 「」, cut after its first
@@ -54,11 +50,11 @@ constexpr WorksheetItem InputItem(std::size_t position) {
   return static_cast<WorksheetItem>(position);
 }
 static_assert(InputItem(0) == WorksheetItem::SakeVolume &&
-              InputItem(InputCount - 1) == WorksheetItem::BreathDivisor);
+              InputItem(kInputCount - 1) == WorksheetItem::BreathDivisor);
 
 WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& inputs) {
   WorksheetSection section{"入力値（入力された文字と読み取った数値）", {}};
-  for (std::size_t position = 0; position < InputCount; ++position) {
+  for (std::size_t position = 0; position < kInputCount; ++position) {
     const InputBox& box = kInputBoxes[position];
     section.Rows.push_back({InputItem(position), std::string(box.Title),
                             QuotedText(texts[TextIndex(box.Name)]), NumberText(inputs.*box.Field),
@@ -69,7 +65,7 @@ WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& 
 
 WorksheetRow VerdictRow(WorksheetItem item, std::string_view name, double breath) {
   const std::string b = Operand(breath);
-  const std::string limit = NumberText(LegalLimit);
+  const std::string limit = NumberText(kLegalLimit);
   switch (Classify(breath)) {
     case Verdict::Zero:
       return {item, std::string(name), Joined({b, " < 0"}), "0未満：アルコール保有量は0", ""};
@@ -97,17 +93,17 @@ std::string_view RefusalReason(OutcomeKind kind) {
 
 WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutcome& outcome) {
   WorksheetSection section{"計算の過程", {}};
-  const std::string prompt = WithoutLeadingBlank(MakeReport(outcome).Message.Prompt);
+  const std::string_view notice = NoticeText(outcome);
   switch (outcome.Kind) {
     case OutcomeKind::NoDrink:
     case OutcomeKind::NoTime:
     case OutcomeKind::NoWeight:
       section.Rows.push_back({WorksheetItem::Refused, "計算しません（入力の不足）",
-                              Joined({RefusalReason(outcome.Kind), prompt}), "", ""});
+                              Joined({RefusalReason(outcome.Kind), notice}), "", ""});
       return section;
     case OutcomeKind::Fault:
       section.Rows.push_back(
-          {WorksheetItem::Fault, "計算できません（計算エラー）", prompt, "", ""});
+          {WorksheetItem::Fault, std::string(kCannotCalculate), std::string(notice), "", ""});
       return section;
     case OutcomeKind::Computed:
       break;
@@ -117,8 +113,8 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
   const std::string time_working =
       in.ElapsedMinutes == 0
           ? Joined({Operand(in.ElapsedHours), "（分は0）"})
-          : Joined({Operand(in.ElapsedMinutes), " ÷ 60 を小数点以下10桁に丸め + ",
-                    Operand(in.ElapsedHours)});
+          : Joined({Operand(in.ElapsedMinutes), " ÷ ", NumberText(kMinutesPerHour),
+                    " を小数点以下10桁に丸め + ", Operand(in.ElapsedHours)});
   section.Rows = {
       {WorksheetItem::EthanolVolume, "エタノール量",
        Joined({Operand(in.BeerVolume), " × ", Operand(in.BeerStrength), " ÷ 100 + ",
@@ -149,58 +145,33 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
   return section;
 }
 
-struct Corner {
-  double distribution_factor;
-  double elimination_rate;
-  double breath_divisor;
-  double breath;
-};
-
-std::string CornerWorking(const Corner& corner) {
-  return Joined({"分布係数 ", NumberText(corner.distribution_factor), "、減少率 ",
-                 NumberText(corner.elimination_rate), "、換算率 ",
-                 NumberText(corner.breath_divisor)});
+std::string EndWorking(const RangeEnd& end) {
+  return Joined({"分布係数 ", NumberText(end.DistributionFactor), "、減少率 ",
+                 NumberText(end.EliminationRate), "、換算率 ", NumberText(end.BreathDivisor)});
 }
 
-// The breath value is monotonic in each of the three factors, so its least
-// and greatest over the ranges lie among their eight combinations of ends;
-// which combination gives which depends on the signs of the other inputs.
 WorksheetSection RangeSection(const CalculationInputs& in) {
   WorksheetSection section{
-      Joined({"既定値の範囲の両端での値（分布係数 ", NumberText(DistributionFactorLow), "～",
-              NumberText(DistributionFactorHigh), "、減少率 ", NumberText(EliminationRateLow), "～",
-              NumberText(EliminationRateHigh), "、換算率 ", NumberText(BreathDivisorLow), "～",
-              NumberText(BreathDivisorHigh), "、ほかの入力値はそのまま）"}),
+      Joined({"既定値の範囲の両端での値（分布係数 ", NumberText(kDistributionFactorLow), "～",
+              NumberText(kDistributionFactorHigh), "、減少率 ", NumberText(kEliminationRateLow),
+              "～", NumberText(kEliminationRateHigh), "、換算率 ", NumberText(kBreathDivisorLow),
+              "～", NumberText(kBreathDivisorHigh), "、ほかの入力値はそのまま）"}),
       {}};
-  std::optional<Corner> least, most;
-  for (double r : {DistributionFactorLow, DistributionFactorHigh}) {
-    for (double k : {EliminationRateLow, EliminationRateHigh}) {
-      for (double d : {BreathDivisorLow, BreathDivisorHigh}) {
-        CalculationInputs corner_inputs = in;
-        corner_inputs.DistributionFactor = r;
-        corner_inputs.EliminationRate = k;
-        corner_inputs.BreathDivisor = d;
-        const CalculationOutcome outcome = Calculate(corner_inputs);
-        if (outcome.Kind != OutcomeKind::Computed) {
-          section.Rows = {{WorksheetItem::Fault, "計算できません（計算エラー）",
-                           Joined({CornerWorking({r, k, d, 0}), "：",
-                                   WithoutLeadingBlank(MakeReport(outcome).Message.Prompt)}),
-                           "", ""}};
-          return section;
-        }
-        const Corner corner{r, k, d, outcome.Breath};
-        if (!least || corner.breath > least->breath) least = corner;
-        if (!most || corner.breath < most->breath) most = corner;
-      }
-    }
+  const FavourableEnds ends = FavourableEndsOf(in);
+  if (ends.Failed) {
+    section.Rows = {{WorksheetItem::Fault, std::string(kCannotCalculate),
+                     Joined({EndWorking(ends.Failed->End), "：", NoticeText(ends.Failed->Outcome)}),
+                     "", ""}};
+    return section;
   }
+  const double least = ends.Least.Outcome.Breath, most = ends.Most.Outcome.Breath;
   section.Rows = {
-      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", CornerWorking(*least),
-       NumberText(least->breath), std::string(kBreathUnit)},
-      VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least->breath),
-      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", CornerWorking(*most),
-       NumberText(most->breath), std::string(kBreathUnit)},
-      VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most->breath),
+      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", EndWorking(ends.Least.End),
+       NumberText(least), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least),
+      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", EndWorking(ends.Most.End),
+       NumberText(most), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most),
   };
   return section;
 }
@@ -208,7 +179,7 @@ WorksheetSection RangeSection(const CalculationInputs& in) {
 // A whole number of minutes as hours and minutes: 74 -> "1時間14分",
 // 14 -> "14分", 120 -> "2時間".
 std::string HoursAndMinutes(std::int64_t minutes) {
-  const std::int64_t hours = minutes / 60, rest = minutes % 60;
+  const std::int64_t hours = minutes / kMinutesPerHour, rest = minutes % kMinutesPerHour;
   std::string text;
   if (hours != 0) text += NumberText(hours) + "時間";
   if (rest != 0 || hours == 0) text += NumberText(rest) + "分";
@@ -236,29 +207,28 @@ WorksheetRow DrivingTimeRow(WorksheetItem item, std::string_view name, const Dri
     case DrivingTimeKind::NeverFalls:
       return {item, std::string(name), WhyItNeverFalls(in), "下がりません", ""};
     case DrivingTimeKind::OutOfReach:
-      return {item, std::string(name), "入力された経過時間から", "100年以内には下がりません", ""};
+      return {item, std::string(name), "入力された経過時間から",
+              Joined({NumberText(kLongestSearchedYears), "年以内には下がりません"}), ""};
     case DrivingTimeKind::Unavailable:
       break;
   }
-  return {item, std::string(name), "計算できません（計算エラー）", "", ""};
+  return {item, std::string(name), std::string(kCannotCalculate), "", ""};
 }
 
 WorksheetSection DrivingTimeSection(const CalculationInputs& in) {
   WorksheetSection section{
       "運転できるまでの時間の目安（飲酒開始からの時間と、入力された経過時間からの待ち時間。分単位に切り上げ）",
       {}};
-  const std::string limit = NumberText(LegalLimit);
+  const std::string limit = NumberText(kLegalLimit);
   const auto least_working = [](const RangeDrivingTime& least) {
     if (least.Time.Kind != DrivingTimeKind::Found) return std::string();
-    return Joined({"分布係数 ", NumberText(least.End.DistributionFactor), "、減少率 ",
-                   NumberText(least.End.EliminationRate), "、換算率 ",
-                   NumberText(least.End.BreathDivisor), "で、"});
+    return Joined({EndWorking(least.End), "で、"});
   };
-  const RangeDrivingTime least_limit = LeastFavourableDrivingTimeTo(in, LegalLimit);
+  const RangeDrivingTime least_limit = LeastFavourableDrivingTimeTo(in, kLegalLimit);
   const RangeDrivingTime least_zero = LeastFavourableDrivingTimeTo(in, 0);
   section.Rows = {
       DrivingTimeRow(WorksheetItem::LimitTime, Joined({limit, "以下になるまで（入力値）"}),
-                     DrivingTimeTo(in, LegalLimit), limit, in, ""),
+                     DrivingTimeTo(in, kLegalLimit), limit, in, ""),
       DrivingTimeRow(WorksheetItem::ZeroTime, "0以下になるまで（入力値）", DrivingTimeTo(in, 0),
                      "0", in, ""),
       DrivingTimeRow(WorksheetItem::LeastFavourableLimitTime,

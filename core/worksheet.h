@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "breath_curve.h"
 #include "calculation_inputs.h"
-#include "driving_time.h"
 
 namespace widmark {
 
@@ -96,15 +96,6 @@ struct Worksheet {
 
   friend bool operator==(const Worksheet&, const Worksheet&) = default;
 };
-
-// The ranges named in the explanation of the default values. Their ends give
-// the breath value least and most favourable to the person examined.
-inline constexpr double DistributionFactorLow = 0.6;
-inline constexpr double DistributionFactorHigh = 0.96;
-inline constexpr double EliminationRateLow = 0.11;
-inline constexpr double EliminationRateHigh = 0.19;
-inline constexpr double BreathDivisorLow = 1900;
-inline constexpr double BreathDivisorHigh = 2300;
 
 // The worksheet of the calculation that the texts of Text1 to Text13 give, for
 // a reader who checks it by hand. Every number in it is written by NumberText,

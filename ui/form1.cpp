@@ -60,7 +60,7 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
 // The box lays its text out itself; this only fills the caches of the fonts.
 void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
   InputTexts texts;
-  for (std::size_t i = 0; i < InputCount; ++i) texts[i] = services.GetText(kInputTextBoxes[i]);
+  for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = services.GetText(kInputTextBoxes[i]);
   const MessageRequest message = MakeReport(Calculate(ReadCalculationInputs(texts))).Message;
   // The font that the box measures its title with.
   QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))

@@ -30,7 +30,7 @@ double initial_seconds = 0;
 double PrintSeconds(Form1& window, qsizetype& bytes) {
   const auto start = Clock::now();
   InputTexts texts;
-  for (std::size_t i = 0; i < InputCount; ++i)
+  for (std::size_t i = 0; i < kInputCount; ++i)
     texts[i] = window.Services().GetText("Text" + std::to_string(i + 1));
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

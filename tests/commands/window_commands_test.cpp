@@ -187,7 +187,7 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   RecordingWindowServices window;
   const InputTexts typed = {"210", "310kg", " 7 1", "2",   "0.79", "0.7",  "0.17",
                             "15",  "20",    "14.5", "5.5", "12",   "2,100"};
-  for (std::size_t i = 0; i < InputCount; ++i)
+  for (std::size_t i = 0; i < kInputCount; ++i)
     window.texts["Text" + std::to_string(i + 1)] = typed[i];
   window.now = {2027, 3, 4, 5, 6, 7};
   PrintCommand(window);

@@ -85,9 +85,9 @@ class DrivingTimes : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(DrivingTimes, MatchTheMinuteByMinuteModel) {
   const CalculationInputs in = Read(GetParam().texts);
-  EXPECT_EQ(DrivingTimeTo(in, LegalLimit), GetParam().limit);
+  EXPECT_EQ(DrivingTimeTo(in, kLegalLimit), GetParam().limit);
   EXPECT_EQ(DrivingTimeTo(in, 0), GetParam().zero);
-  EXPECT_EQ(LeastFavourableDrivingTimeTo(in, LegalLimit), GetParam().least_limit);
+  EXPECT_EQ(LeastFavourableDrivingTimeTo(in, kLegalLimit), GetParam().least_limit);
   EXPECT_EQ(LeastFavourableDrivingTimeTo(in, 0), GetParam().least_zero);
 }
 
@@ -149,7 +149,7 @@ TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
     double hours, rest;
   };
   for (const Split& s : {Split{1, 0, 1}, Split{59, 0, 59}, Split{60, 1, 0}, Split{205, 3, 25},
-                         Split{LongestSearchedMinutes, 876000, 0}}) {
+                         Split{kLongestSearchedMinutes, 876000, 0}}) {
     SCOPED_TRACE(s.minutes);
     const CalculationInputs at = AtMinute(Read(InitialInputTexts()), s.minutes);
     EXPECT_SAME_DOUBLE(s.hours, at.ElapsedHours);
@@ -205,7 +205,7 @@ TEST(DrivingTimeProperty, VerdictChangesAtTheMinuteGiven) {
     ASSERT_EQ(Calculate(in).Kind, OutcomeKind::Computed);
     const double typed_minutes = in.ElapsedHours * 60 + in.ElapsedMinutes;
 
-    for (const double level : {LegalLimit, 0.0}) {
+    for (const double level : {kLegalLimit, 0.0}) {
       SCOPED_TRACE("case " + std::to_string(i) + " level " + std::to_string(level));
       const DrivingTime time = DrivingTimeTo(in, level);
       if (time.Kind == DrivingTimeKind::AlreadyBelow) {
@@ -217,14 +217,14 @@ TEST(DrivingTimeProperty, VerdictChangesAtTheMinuteGiven) {
       const CalculationOutcome at = Calculate(AtMinute(in, time.SinceStart));
       ASSERT_EQ(at.Kind, OutcomeKind::Computed);
       EXPECT_LE(at.Breath, level);
-      if (level == LegalLimit) {
+      if (level == kLegalLimit) {
         EXPECT_NE(Classify(at.Breath), Verdict::Guilty);
       }
       if (time.SinceStart > 1) {
         const CalculationOutcome before = Calculate(AtMinute(in, time.SinceStart - 1));
         ASSERT_EQ(before.Kind, OutcomeKind::Computed);
         EXPECT_GT(before.Breath, level);
-        if (level == LegalLimit) {
+        if (level == kLegalLimit) {
           EXPECT_EQ(Classify(before.Breath), Verdict::Guilty);
         }
       }
@@ -254,63 +254,6 @@ TEST(DrivingTimeProperty, VerdictChangesAtTheMinuteGiven) {
   }
   // The inputs are drawn so that most cases need a wait at all.
   EXPECT_GT(found, 400);
-}
-
-TEST(RangeEnds, AreTheEightCombinationsInOrder) {
-  const std::array<RangeEnd, 8> expected = {{{0.6, 0.11, 1900},
-                                             {0.6, 0.11, 2300},
-                                             {0.6, 0.19, 1900},
-                                             {0.6, 0.19, 2300},
-                                             {0.96, 0.11, 1900},
-                                             {0.96, 0.11, 2300},
-                                             {0.96, 0.19, 1900},
-                                             {0.96, 0.19, 2300}}};
-  EXPECT_EQ(RangeEnds(), expected);
-}
-
-TEST(BreathPlot, InitialTextsRunUntilTheLeastFavourableValueIsDown) {
-  const std::optional<BreathPlot> plot = MakeBreathPlot(Read(InitialInputTexts()));
-  ASSERT_TRUE(plot);
-  EXPECT_SAME_DOUBLE(1.0, plot->TypedHours);
-  // 465 minutes, every second one from minute 1: ceil(465 / 240) = 2.
-  ASSERT_EQ(plot->Samples.size(), 233u);
-  EXPECT_SAME_DOUBLE(7.75, plot->EndHours);
-
-  const BreathSample& first = plot->Samples.front();
-  EXPECT_SAME_DOUBLE(0.0166666667, first.Hours);
-  EXPECT_SAME_DOUBLE(0.2644992559635, first.Typed);
-  EXPECT_SAME_DOUBLE(0.4471741854542105, first.Least);  // 0.6, 0.11, 1900
-  EXPECT_SAME_DOUBLE(0.22999935301173913, first.Most);  // 0.96, 0.19, 2300
-
-  const BreathSample& last = plot->Samples.back();
-  EXPECT_SAME_DOUBLE(7.75, last.Hours);
-  EXPECT_SAME_DOUBLE(-0.47016741069999995, last.Typed);
-  // Below 0 the larger divisor gives the larger value.
-  EXPECT_SAME_DOUBLE(-0.00045031056521741117, last.Least);  // 0.6, 0.11, 2300
-  EXPECT_SAME_DOUBLE(-0.49491306389473677, last.Most);      // 0.96, 0.19, 1900
-
-  for (std::size_t i = 1; i < plot->Samples.size(); ++i) {
-    const BreathSample& s = plot->Samples[i];
-    EXPECT_LT(plot->Samples[i - 1].Hours, s.Hours);
-    EXPECT_LE(s.Most, s.Typed);
-    EXPECT_LE(s.Typed, s.Least);
-  }
-  EXPECT_GT(plot->Samples[plot->Samples.size() - 2].Least, 0);
-}
-
-TEST(BreathPlot, ReachesATypedTimeLaterThanTheEnd) {
-  const std::optional<BreathPlot> plot = MakeBreathPlot(Read(With({{4, "10"}})));
-  ASSERT_TRUE(plot);
-  EXPECT_SAME_DOUBLE(10.0, plot->TypedHours);
-  EXPECT_SAME_DOUBLE(10.0, plot->EndHours);
-  // 600 minutes at a step of 3: 1, 4, ... 598, then 600.
-  EXPECT_EQ(plot->Samples.size(), 201u);
-}
-
-TEST(BreathPlot, NothingWithoutAComputedValueOrAnEnd) {
-  EXPECT_FALSE(MakeBreathPlot(Read(With({{1, "0"}, {2, "0"}}))));
-  EXPECT_FALSE(MakeBreathPlot(Read(With({{6, "0"}}))));
-  EXPECT_FALSE(MakeBreathPlot(Read(With({{1, "1e300"}}))));
 }
 
 }  // namespace

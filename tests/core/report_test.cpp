@@ -164,7 +164,7 @@ TEST(MakeReport, AboveTheLimitTheValueIsPunishable) {
 }
 
 TEST(Classify, ThreeVerdictsWithTheLimitAndZeroNotPunishable) {
-  EXPECT_EQ(LegalLimit, 0.15);
+  EXPECT_EQ(kLegalLimit, 0.15);
   struct Case {
     double breath;
     Verdict verdict;

@@ -337,6 +337,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "数値が大きすぎるため、計算できません。入力した数値を確かめてください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A value at the typed factors, but none at the first range end (r 0.6 takes
+// the ten-decimal scaling of C beyond the largest double): one Fault row
+// names that end and quotes its notice without the box's leading blank.
+TEST(Worksheet, NamesTheRangeEndThatGaveNoValue) {
+  const Worksheet sheet = MakeWorksheet(Typed({{Sake, "8e300"}}), kPrintedAt, "11.0");
+  EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
+  EXPECT_SAME_TEXT(kFault, Row(sheet, WorksheetItem::Fault).Name);
+  EXPECT_SAME_TEXT(
+      "分布係数 0.6、減少率 0.11、換算率 1900：数値が大きすぎるため、計算できません。"
+      "入力した数値を確かめてください。",
+      Row(sheet, WorksheetItem::Fault).Working);
+}
+
 TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
   const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 12, 20, 14, 5, 9}, "11.0");
   EXPECT_SAME_TEXT("11.0", Row(sheet, WorksheetItem::Version).Value);

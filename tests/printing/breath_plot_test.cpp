@@ -111,7 +111,7 @@ TEST(BreathPlotImage, DrawsTheTypedValueWhereTheAxesSayIt) {
   // at 1 hour: (0.5321651786 - 0.19 x 2.5) / 2 = 0.0285825893.
   const int x = static_cast<int>(axis_x + (right - axis_x) * 2.5 / 7.75 + 0.5);
   int darkest_y = -1, darkest = kWhite;
-  for (int y = static_cast<int>(row_of(LegalLimit)) + 3; y < axis_y - 2; ++y)
+  for (int y = static_cast<int>(row_of(kLegalLimit)) + 3; y < axis_y - 2; ++y)
     if (image.pixelColor(x, y).red() < darkest)
       darkest = image.pixelColor(x, y).red(), darkest_y = y;
   ASSERT_GE(darkest_y, 0);

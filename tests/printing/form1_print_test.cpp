@@ -46,7 +46,7 @@ class PrintedForm1 : public ::testing::Test {
 
   Worksheet Sheet() {
     InputTexts texts;
-    for (std::size_t i = 0; i < InputCount; ++i)
+    for (std::size_t i = 0; i < kInputCount; ++i)
       texts[i] = window.Services().GetText("Text" + std::to_string(i + 1));
     return MakeWorksheet(texts, kPrintedAt, "11.0");
   }

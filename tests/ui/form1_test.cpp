@@ -372,7 +372,7 @@ TEST_F(Form1Test, TextBoxesAndTheResultCarryNamesForScreenReaders) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
   }
-  EXPECT_EQ(names.size(), int(InputCount)) << "two text boxes share a name";
+  EXPECT_EQ(names.size(), int(kInputCount)) << "two text boxes share a name";
   EXPECT_SAME_TEXT("計算結果", Label("Label24").accessibleName().toStdString());
 }
 

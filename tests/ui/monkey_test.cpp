@@ -213,7 +213,7 @@ class Monkey {
   explicit Monkey(std::uint32_t seed) : random_(seed), texts_(random_), services_(form_, random_) {
     form_.SetCommandServices(&services_);
     form_.show();
-    for (std::size_t i = 0; i < InputCount; ++i) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
       boxes_[i] = form_.findChild<QLineEdit*>(QString::fromUtf8(kInputTextBoxes[i]));
       expected_texts_[i] = boxes_[i]->text();
     }
@@ -234,13 +234,13 @@ class Monkey {
     if (kind < 52) return Key(Qt::Key_Return, {}, "Enter");
     if (kind < 54) return Key(Qt::Key_Enter, {}, "keypad Enter");
     if (kind < 57) return Key(Qt::Key_Escape, {}, "Escape");
-    return Type(Pick(InputCount), Pick(5));
+    return Type(Pick(kInputCount), Pick(5));
   }
 
   // After every action: the window holds what the rules say, and nothing
   // else has happened.
   void Check(const std::string& action) {
-    for (std::size_t i = 0; i < InputCount; ++i)
+    for (std::size_t i = 0; i < kInputCount; ++i)
       ASSERT_EQ(boxes_[i]->text().toStdString(), expected_texts_[i].toStdString())
           << kInputTextBoxes[i] << " changed by " << action << ": " << Shown(boxes_[i]->text());
     ASSERT_EQ(label_->Caption().toStdString(), expected_label_.toStdString())
@@ -270,7 +270,7 @@ class Monkey {
         key ? std::string(key_name) + " on " + name : std::string("press ") + name;
     const QString label_before = label_->Caption();
     InputTexts inputs;
-    for (std::size_t i = 0; i < InputCount; ++i) inputs[i] = boxes_[i]->text().toStdString();
+    for (std::size_t i = 0; i < kInputCount; ++i) inputs[i] = boxes_[i]->text().toStdString();
 
     auto* pressed = form_.findChild<QPushButton*>(QString::fromStdString(name));
     if (key)
@@ -403,9 +403,9 @@ class Monkey {
   TextSource texts_;
   Form1 form_;
   MonkeyServices services_;
-  std::array<QLineEdit*, InputCount> boxes_{};
+  std::array<QLineEdit*, kInputCount> boxes_{};
   CaptionLabel* label_ = nullptr;
-  std::array<QString, InputCount> expected_texts_;
+  std::array<QString, kInputCount> expected_texts_;
   QString expected_label_;
 };
 

@@ -51,7 +51,8 @@ const QString kYLabel = QStringLiteral("呼気中アルコール濃度（mg/L）
 const QString kXLabel = QStringLiteral("飲酒開始からの時間（時間）");
 const QString kTypedName = QStringLiteral("入力値");
 const QString kBandName = QStringLiteral("既定値の範囲の両端の間");
-const QString kLimitName = QStringLiteral("0.15（法定数値）");
+const QString kLimitName =
+    QString::fromStdString(NumberText(kLegalLimit)) + QStringLiteral("（法定数値）");
 const QString kElapsedName = QStringLiteral("入力された経過時間");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -70,11 +71,11 @@ class PlotPainter {
   PlotPainter(QPainter& painter, const QRectF& frame, const BreathPlot& plot, const QFont& font)
       : painter_(painter), frame_(frame), plot_(plot), metrics_(font, painter.device()) {
     painter_.setFont(font);
-    double highest = LegalLimit;
+    double highest = kLegalLimit;
     for (const BreathSample& s : plot.Samples) highest = std::max({highest, s.Least, s.Typed});
     y_step_ = RoundStep(highest * (1 + kHeadroom), kYIntervals);
     y_top_ = std::ceil(highest * (1 + kHeadroom) / y_step_) * y_step_;
-    x_end_ = std::max(plot.EndHours, 1.0 / 60);
+    x_end_ = std::max(plot.EndHours, 1.0 / kMinutesPerHour);
     x_step_ = RoundStep(x_end_, kXIntervals);
 
     const double line = metrics_.lineSpacing();
@@ -143,7 +144,7 @@ class PlotPainter {
 
   void LimitLine() {
     painter_.setPen(Pen(kMarkWidth, Qt::DashLine));
-    painter_.drawLine(At(0, LegalLimit), At(x_end_, LegalLimit));
+    painter_.drawLine(At(0, kLegalLimit), At(x_end_, kLegalLimit));
   }
 
   void TypedLine() {

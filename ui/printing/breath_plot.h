@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/driving_time.h"
+#include "core/breath_curve.h"
 
 class QFont;
 class QPainter;
