@@ -13,7 +13,8 @@ constexpr bool EveryBoxAndFieldOnce() {
   std::array<bool, kInputCount> named{};
   for (const InputBox& box : kInputBoxes) {
     const std::size_t index = TextIndex(box.Name);
-    if (index >= kInputCount || named[index] || box.Name != kInputTextBoxes[index]) return false;
+    if (index >= kInputCount || named[index] || box.Name != kInputBoxNamesByNumber[index])
+      return false;
     named[index] = true;
   }
   for (std::size_t i = 0; i < kInputCount; ++i)

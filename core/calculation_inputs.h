@@ -70,7 +70,7 @@ constexpr std::size_t TextIndex(std::string_view box_name) {
 
 // The names of the input boxes in the order of their numbers, Text1 first:
 // the order the calculate command reads them in.
-inline constexpr std::array<std::string_view, kInputCount> kInputTextBoxes = [] {
+inline constexpr std::array<std::string_view, kInputCount> kInputBoxNamesByNumber = [] {
   std::array<std::string_view, kInputCount> names{};
   for (const InputBox& box : kInputBoxes) names[TextIndex(box.Name)] = box.Name;
   return names;
@@ -78,13 +78,6 @@ inline constexpr std::array<std::string_view, kInputCount> kInputTextBoxes = [] 
 
 // The texts of Text1 to Text13, in that order (UTF-8).
 using InputTexts = std::array<std::string, kInputCount>;
-
-// The texts that a fresh window shows in Text1 to Text13.
-inline const InputTexts& InitialInputTexts() {
-  static const InputTexts texts = {"200", "300", "70", "1", "0.7947", "0.96", "0.19",
-                                   "0",   "0",   "15", "5", "0",      "2000"};
-  return texts;
-}
 
 // Reads every text with ReadNumber into the field of its box; nothing is
 // tested yet.

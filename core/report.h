@@ -9,9 +9,6 @@
 
 namespace widmark {
 
-// The boxed result field beside "ミリグラム", which the report's labels go to.
-inline constexpr std::string_view kResultLabel = "Label24";
-
 // What one calculation shows, applied in field order: LabelBefore into the
 // result label, then the message box, then LabelAfter once it is closed.
 struct CalculationReport {

@@ -17,6 +17,7 @@
 #include "core/calculation_inputs.h"
 #include "core/number_reading.h"
 #include "core/report.h"
+#include "ui/window/control_table.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/calculation.h"
 #include "core/verdict.h"
 #include "same_double.h"
+#include "ui/window/control_table.h"
 
 namespace widmark {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calculation_inputs.h"
+#include "ui/window/control_table.h"
 
 namespace widmark::testing {
 

@@ -17,9 +17,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/calculation.h"
-#include "core/calculation_inputs.h"
-#include "core/report.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_metrics.h"
@@ -28,6 +25,7 @@
 #include "ui/qt/widgets/text_box.h"
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
+#include "ui/window/commands/calculate_command.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -59,9 +57,7 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
 // glyphs of the box's face for the report that the inputs as they stand give.
 // The box lays its text out itself; this only fills the caches of the fonts.
 void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
-  InputTexts texts;
-  for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = services.GetText(kInputTextBoxes[i]);
-  const MessageRequest message = MakeReport(Calculate(ReadCalculationInputs(texts))).Message;
+  const MessageRequest message = CalculateCommandMessage(services);
   // The font that the box measures its title with.
   QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
       .horizontalAdvance(QString::fromUtf8(message.Title));
@@ -71,8 +67,9 @@ void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
   scratch.fill(Qt::transparent);
   QPainter painter(&scratch);
   painter.setFont(window.font());
+  const QStringList buttons = ButtonCaptions(ButtonSet::OkOnly) + ButtonCaptions(ButtonSet::YesNo);
   painter.drawText(scratch.rect(), Qt::TextWordWrap,
-                   PromptText(message.Prompt) + QStringLiteral("\nOK はい いいえ"));
+                   PromptText(message.Prompt) + QLatin1Char('\n') + buttons.join(QLatin1Char(' ')));
 }
 
 // The caption or initial text of the control of that name.
@@ -120,15 +117,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
 
   // Qt stacks later children above earlier ones: labels in their paint order,
   // then the text boxes and buttons over them all.
-  std::vector<const ControlDef*> stacking;
-  for (const ControlDef& control : Form1Controls()) stacking.push_back(&control);
-  std::stable_sort(stacking.begin(), stacking.end(), [](const ControlDef* a, const ControlDef* b) {
-    const bool a_label = a->kind == ControlKind::Label, b_label = b->kind == ControlKind::Label;
-    if (a_label != b_label) return a_label;
-    return a_label && a->paint_order < b->paint_order;
-  });
   std::vector<std::pair<int, QWidget*>> focus_order;
-  for (const ControlDef* control : stacking) {
+  for (const ControlDef* control : StackingOrder()) {
     QWidget* widget = CreateControl(*control);
     if (control->tab_order > 0) focus_order.emplace_back(control->tab_order, widget);
   }

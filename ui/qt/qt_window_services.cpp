@@ -103,6 +103,11 @@ QtWindowServices::QtWindowServices(QWidget& window)
 
 QtWindowServices::~QtWindowServices() = default;
 
+QStringList ButtonCaptions(ButtonSet buttons) {
+  if (buttons == ButtonSet::YesNo) return {QStringLiteral("はい"), QStringLiteral("いいえ")};
+  return {QStringLiteral("OK")};
+}
+
 QString PromptText(std::string_view prompt) {
   return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
 }
@@ -138,10 +143,9 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
 
   // Buttons of one role keep the order they were added in every platform's
   // layout; Yes and No roles would be swapped by some.
-  QPushButton* first = box->addButton(yes_no ? QStringLiteral("はい") : QStringLiteral("OK"),
-                                      QMessageBox::ActionRole);
-  QPushButton* last =
-      yes_no ? box->addButton(QStringLiteral("いいえ"), QMessageBox::ActionRole) : first;
+  const QStringList captions = ButtonCaptions(request.Buttons);
+  QPushButton* first = box->addButton(captions.front(), QMessageBox::ActionRole);
+  QPushButton* last = yes_no ? box->addButton(captions.back(), QMessageBox::ActionRole) : first;
   box->setDefaultButton(first);
   box->setEscapeButton(last);
   box->exec();

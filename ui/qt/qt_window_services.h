@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "ui/window/window_services.h"
@@ -54,6 +55,9 @@ class QtWindowServices : public WindowServices {
   bool closing_ = false;  // the window was asked to close, and not shown since
   std::unique_ptr<QObject> close_guard_;
 };
+
+// The captions of a box's buttons, first to last: "OK", or "はい" then "いいえ".
+QStringList ButtonCaptions(ButtonSet buttons);
 
 // A prompt as a message box shows it: each LineBreak becomes one "\n".
 QString PromptText(std::string_view prompt);

@@ -1,10 +1,12 @@
 #include "control_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ui/window/commands/calculate_command.h"
 #include "ui/window/commands/dialog_commands.h"
 #include "ui/window/commands/window_commands.h"
+#include "ui/window/control_names.h"
 
 namespace widmark {
 namespace {
@@ -130,7 +132,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
      .tab_order = 9, .command = ClearCommand,
      .text = "入力数値抹消"},
     {.name = "Label39", .kind = Label, .rect = {4320, 4200, 255, 615}, .paint_order = 36},
-    {.name = "Label24", .kind = Label, .rect = {4560, 4200, 3255, 615}, .font = Points(14.25),
+    {.name = kResultLabel, .kind = Label, .rect = {4560, 4200, 3255, 615}, .font = Points(14.25),
      .back_colour = 0xE0E0E0, .alignment = Right, .sunken = true, .paint_order = 19,
      .accessible_name = "計算結果", .described_by = "Label18",
      .text = "0"},
@@ -205,7 +207,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label40", .kind = Label, .rect = {0, 9600, 9615, 375}, .font = Bold(11.25),
      .text_colour = 0xFF0000, .alignment = Centre, .paint_order = 38,
      .text = "計算結果が正しいか否かの責任は負いません。"},
-    {.name = "Command3", .kind = Button, .rect = {8400, 9600, 1095, 495}, .font = Bold(9),
+    {.name = kPrintButton, .kind = Button, .rect = {8400, 9600, 1095, 495}, .font = Bold(9),
      .tab_order = 15, .command = PrintCommand,
      .text = "印刷する"},
     {.name = "Command5", .kind = Button, .rect = {120, 9720, 855, 375}, .tab_order = 17,
@@ -238,6 +240,22 @@ constexpr std::array kControls = std::to_array<ControlDef>({
 // clang-format on
 #pragma GCC diagnostic pop
 
+// Text1 to Text13 each stand in the table once, as text boxes, and no other
+// control is one: InitialInputTexts and the commands rely on it.
+constexpr bool EveryInputBoxOnce() {
+  std::array<int, kInputCount> rows{};
+  for (const ControlDef& control : kControls) {
+    if (control.kind != TextBox) continue;
+    const std::size_t index = TextIndex(control.name);
+    if (index >= kInputCount || kInputBoxNamesByNumber[index] != control.name) return false;
+    ++rows[index];
+  }
+  for (int count : rows)
+    if (count != 1) return false;
+  return true;
+}
+static_assert(EveryInputBoxOnce());
+
 }  // namespace
 
 const WindowDef& Form1Window() {
@@ -254,5 +272,26 @@ const WindowDef& Form1Window() {
 }
 
 std::span<const ControlDef> Form1Controls() { return kControls; }
+
+std::vector<const ControlDef*> StackingOrder() {
+  std::vector<const ControlDef*> stacking;
+  for (const ControlDef& control : kControls) stacking.push_back(&control);
+  std::stable_sort(stacking.begin(), stacking.end(), [](const ControlDef* a, const ControlDef* b) {
+    const bool a_label = a->kind == Label, b_label = b->kind == Label;
+    if (a_label != b_label) return a_label;
+    return a_label && a->paint_order < b->paint_order;
+  });
+  return stacking;
+}
+
+const InputTexts& InitialInputTexts() {
+  static const InputTexts texts = [] {
+    InputTexts initial;
+    for (const ControlDef& control : kControls)
+      if (control.kind == TextBox) initial[TextIndex(control.name)] = std::string(control.text);
+    return initial;
+  }();
+  return texts;
+}
 
 }  // namespace widmark

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "core/calculation_inputs.h"
 #include "ui/window/window_services.h"
 
 namespace widmark {
@@ -75,5 +77,14 @@ const WindowDef& Form1Window();
 
 // Every control of Form1, in reading order: top to bottom, then left to right.
 std::span<const ControlDef> Form1Controls();
+
+// Every control of Form1 in the order a toolkit that stacks later children
+// above earlier ones creates them: the labels in their paint_order, then the
+// text boxes and buttons, which lie above every label, in reading order.
+std::vector<const ControlDef*> StackingOrder();
+
+// The texts that a fresh window shows in Text1 to Text13: the texts of their
+// rows in the table. "200" for Text1, "2000" for Text13.
+const InputTexts& InitialInputTexts();
 
 }  // namespace widmark

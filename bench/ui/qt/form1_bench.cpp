@@ -79,14 +79,7 @@ std::unique_ptr<QWidget> StockTwin() {
   window->setAutoFillBackground(true);
   window->resize(Pixels(window_def.client_width), Pixels(window_def.client_height));
 
-  std::vector<const ControlDef*> stacking;
-  for (const ControlDef& control : Form1Controls()) stacking.push_back(&control);
-  std::stable_sort(stacking.begin(), stacking.end(), [](const ControlDef* a, const ControlDef* b) {
-    const bool a_label = a->kind == ControlKind::Label, b_label = b->kind == ControlKind::Label;
-    if (a_label != b_label) return a_label;
-    return a_label && a->paint_order < b->paint_order;
-  });
-  for (const ControlDef* control : stacking) {
+  for (const ControlDef* control : StackingOrder()) {
     const QString text = QString::fromUtf8(control->text.data(), qsizetype(control->text.size()));
     const Qt::Alignment alignment = AlignmentOf(control->alignment);
     QWidget* widget = nullptr;

@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -32,6 +31,7 @@
 
 #include "ui/qt/form1.h"
 #include "ui/qt/startup.h"
+#include "ui/qt/support/fresh_home.h"
 #include "ui/qt/support/modal_watch.h"
 #include "ui/qt/widgets/caption_label.h"
 
@@ -191,10 +191,8 @@ TEST(ModalMonkey, RealDialogsAnsweredByTimersWithPressesAndClosesUnderThem) {
   std::cout << "modal monkey seed " << seed << " (repeat with WIDMARK_MONKEY_SEED=" << seed
             << ")\n";
   // Printed PDF files land in a fresh home, not the user's.
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  const QByteArray old_home = qgetenv("HOME");
-  qputenv("HOME", home.path().toLocal8Bit());
+  const FreshHome home;
+  ASSERT_TRUE(home.IsValid());
   // The monkey's own loop must outlive the windows it closes.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -202,7 +200,6 @@ TEST(ModalMonkey, RealDialogsAnsweredByTimersWithPressesAndClosesUnderThem) {
   monkey.Run();
 
   QApplication::setQuitOnLastWindowClosed(true);
-  qputenv("HOME", old_home);
   std::cout << monkey.windows << " windows, " << monkey.dialogs << " dialogs, "
             << monkey.presses_under_dialogs << " presses and " << monkey.closes_under_dialogs
             << " closes under them, " << monkey.prints << " prints\n";

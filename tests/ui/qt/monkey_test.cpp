@@ -214,7 +214,7 @@ class Monkey {
     form_.SetCommandServices(&services_);
     form_.show();
     for (std::size_t i = 0; i < kInputCount; ++i) {
-      boxes_[i] = form_.findChild<QLineEdit*>(QString::fromUtf8(kInputTextBoxes[i]));
+      boxes_[i] = form_.findChild<QLineEdit*>(QString::fromUtf8(kInputBoxNamesByNumber[i]));
       expected_texts_[i] = boxes_[i]->text();
     }
     label_ = form_.findChild<CaptionLabel*>("Label24");
@@ -242,7 +242,8 @@ class Monkey {
   void Check(const std::string& action) {
     for (std::size_t i = 0; i < kInputCount; ++i)
       ASSERT_EQ(boxes_[i]->text().toStdString(), expected_texts_[i].toStdString())
-          << kInputTextBoxes[i] << " changed by " << action << ": " << Shown(boxes_[i]->text());
+          << kInputBoxNamesByNumber[i] << " changed by " << action << ": "
+          << Shown(boxes_[i]->text());
     ASSERT_EQ(label_->Caption().toStdString(), expected_label_.toStdString())
         << "Label24 after " << action;
     for (const char* name : kButtons)
@@ -343,7 +344,7 @@ class Monkey {
   std::string Type(std::size_t box_index, int how) {
     QLineEdit& box = *boxes_[box_index];
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(Pick(box.width()), box.height() / 2));
-    std::string action = std::string(kInputTextBoxes[box_index]);
+    std::string action = std::string(kInputBoxNamesByNumber[box_index]);
     std::optional<QString> exact;  // what the box must hold afterwards, where that is known
     switch (how) {
       case 0: {  // an input method's commit over the whole text

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -16,32 +15,11 @@
 #include "support/text_compare.h"
 #include "support/tiny_filesystem.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/support/fresh_home.h"
 #include "ui/qt/support/modal_watch.h"
 
 namespace widmark::testing {
 namespace {
-
-// HOME (and the configuration beside it) somewhere else for one test.
-class HomeAt {
- public:
-  explicit HomeAt(const QString& home)
-      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral("config")).toLocal8Bit());
-  }
-  ~HomeAt() {
-    qputenv("HOME", home_);
-    if (config_.isEmpty())
-      qunsetenv("XDG_CONFIG_HOME");
-    else
-      qputenv("XDG_CONFIG_HOME", config_);
-  }
-  HomeAt(const HomeAt&) = delete;
-  HomeAt& operator=(const HomeAt&) = delete;
-
- private:
-  QByteArray home_, config_;
-};
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -61,7 +39,7 @@ TEST(PrintFailure, OnAFullDiskIsToldOnceAfterThePrintButtonIsBack) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(earlier), earlier.size());
   }
-  const HomeAt home(disk.Path());
+  const FreshHome home(disk.Path());
   ASSERT_TRUE(disk.FillUp(QStringLiteral("filler")));
 
   Form1 form;

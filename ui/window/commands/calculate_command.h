@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "ui/window/window_services.h"
 
 namespace widmark {
@@ -9,5 +10,9 @@ namespace widmark {
 // result label after it. A refused input or an arithmetic fault leaves the
 // result label as it was.
 void CalculateCommand(WindowServices& window);
+
+// The box that CalculateCommand would show for the texts as they stand,
+// without showing it or changing any control.
+MessageRequest CalculateCommandMessage(WindowServices& window);
 
 }  // namespace widmark

@@ -7,15 +7,13 @@
 
 #include "core/calculation_inputs.h"
 #include "core/number_text.h"
-#include "core/report.h"
 #include "core/worksheet.h"
 #include "input_texts.h"
 #include "texts/dialog_texts.h"
+#include "ui/window/control_names.h"
 
 namespace widmark {
 namespace {
-
-constexpr std::string_view kPrintButton = "Command3";
 
 // Each clear step writes a number through NumberText: integers stay integers,
 // the three factors are doubles.

@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <chrono>
-#include <string>
 
 #include "core/worksheet.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/window_printer.h"
+#include "ui/window/commands/input_texts.h"
 
 namespace widmark {
 namespace {
@@ -29,9 +29,7 @@ double initial_seconds = 0;
 // of `bytes`.
 double PrintSeconds(Form1& window, qsizetype& bytes) {
   const auto start = Clock::now();
-  InputTexts texts;
-  for (std::size_t i = 0; i < kInputCount; ++i)
-    texts[i] = window.Services().GetText("Text" + std::to_string(i + 1));
+  const InputTexts texts = ReadInputTexts(window.Services());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QByteArray pdf = PdfPage(printer, window, MakeWorksheet(texts, kPrintedAt, "11.0"));

@@ -12,6 +12,7 @@
 
 #include "core/calculation_inputs.h"
 #include "core/verdict.h"
+#include "ui/window/control_table.h"
 
 namespace widmark {
 namespace {

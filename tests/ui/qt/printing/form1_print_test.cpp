@@ -25,6 +25,7 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/page_painter.h"
 #include "ui/qt/printing/window_printer.h"
+#include "ui/window/commands/input_texts.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -44,12 +45,7 @@ class PrintedForm1 : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
   }
 
-  Worksheet Sheet() {
-    InputTexts texts;
-    for (std::size_t i = 0; i < kInputCount; ++i)
-      texts[i] = window.Services().GetText("Text" + std::to_string(i + 1));
-    return MakeWorksheet(texts, kPrintedAt, "11.0");
-  }
+  Worksheet Sheet() { return MakeWorksheet(ReadInputTexts(window.Services()), kPrintedAt, "11.0"); }
 
   // Prints into a PDF file on `size` paper; its path.
   QString Print(QPageSize::PageSizeId size, QPageLayout::Orientation orientation,

@@ -31,6 +31,7 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
 #include "ui/qt/support/modal_watch.h"
+#include "ui/window/control_table.h"
 
 namespace widmark::testing {
 namespace {

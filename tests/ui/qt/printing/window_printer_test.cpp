@@ -40,6 +40,7 @@
 #include "support/input_boxes.h"
 #include "support/tiny_filesystem.h"
 #include "ui/qt/printing/page_painter.h"
+#include "ui/qt/support/fresh_home.h"
 
 namespace widmark {
 namespace {
@@ -667,31 +668,6 @@ TEST(WritePdfFile, RefusesAnIncompleteDocumentAndKeepsTheEarlierFile) {
   EXPECT_TRUE(WritePdfFile(folder.filePath(QStringLiteral("new.pdf")), EarlierPdf()));
   EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("new.pdf"))), EarlierPdf());
 }
-
-// Points HOME at a fresh folder for one test, so that the PDF file the
-// printing offers lands there.
-class FreshHome {
- public:
-  FreshHome() : FreshHome(QString()) {}
-  // HOME at `home` instead, which need not exist.
-  explicit FreshHome(const QString& home)
-      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", (home.isEmpty() ? folder_.path() : home).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
-  }
-  ~FreshHome() {
-    qputenv("HOME", home_);
-    if (config_.isEmpty())
-      qunsetenv("XDG_CONFIG_HOME");
-    else
-      qputenv("XDG_CONFIG_HOME", config_);
-  }
-  QString FilePath(const QString& name) const { return folder_.filePath(name); }
-
- private:
-  QTemporaryDir folder_;
-  QByteArray home_, config_;
-};
 
 const QString kOfferedName = QStringLiteral("Widmark法算定計算.pdf");
 

@@ -53,6 +53,30 @@ TEST(CalculateCommand, ZeroKeepsTheOldLabelWhileItsBoxIsOpenThenShowsZero) {
   EXPECT_SAME_TEXT("計算結果", window.Messages()[0].Title);
 }
 
+// What the window prepares for ahead of the first press: the same box as a
+// press would show, while nothing but the thirteen boxes is touched.
+TEST(CalculateCommandMessage, IsTheBoxAPressWouldShowAndChangesNothing) {
+  RecordingWindowServices window;
+  window.captions["Label24"] = "0.25";
+  window.texts["Text1"] = "0";
+  window.texts["Text2"] = "0";
+  const MessageRequest message = CalculateCommandMessage(window);
+  EXPECT_SAME_TEXT("注意", message.Title);
+  EXPECT_SAME_TEXT(" 飲酒量を入力してください", message.Prompt);
+  EXPECT_EQ(window.EventsOf(Kind::GetText).size(), window.events.size());
+  EXPECT_EQ(window.events.size(), std::size(testing::kAllBoxes));
+  EXPECT_EQ(window.captions["Label24"], "0.25");
+
+  RecordingWindowServices pressed;
+  pressed.texts = window.texts;
+  CalculateCommand(pressed);
+  ASSERT_EQ(pressed.Messages().size(), 1u);
+  EXPECT_EQ(pressed.Messages()[0], message);
+
+  RecordingWindowServices fresh;
+  EXPECT_SAME_TEXT("有罪です", CalculateCommandMessage(fresh).Title);
+}
+
 struct Untouched {
   const char* name;
   const char* box;
