@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation.h"
@@ -117,6 +118,24 @@ TEST(MakeReport, FaultsShowWhichFaultAndLeaveTheLabel) {
   ExpectReport(FaultBox(kDivisionByZero), MakeReport(Fault(ArithmeticFault::DivisionByZero)));
   ExpectReport(FaultBox(kOverflow), MakeReport(Fault(ArithmeticFault::Overflow)));
   ExpectReport(FaultBox(kInvalidOperation), MakeReport(Fault(ArithmeticFault::InvalidOperation)));
+}
+
+// The notice is the box's prompt without the blank that opens it there, so
+// that the worksheet can quote it as it stands.
+TEST(NoticeText, IsThePromptWithoutItsLeadingBlank) {
+  const std::pair<CalculationOutcome, const char*> cases[] = {
+      {Outcome(OutcomeKind::NoDrink), kNoDrink},
+      {Outcome(OutcomeKind::NoTime), kNoTime},
+      {Outcome(OutcomeKind::NoWeight), kNoWeight},
+      {Fault(ArithmeticFault::DivisionByZero), kDivisionByZero},
+      {Fault(ArithmeticFault::Overflow), kOverflow},
+      {Fault(ArithmeticFault::InvalidOperation), kInvalidOperation},
+  };
+  for (const auto& [outcome, prompt] : cases) {
+    ASSERT_EQ(prompt[0], ' ');
+    EXPECT_SAME_TEXT(prompt + 1, NoticeText(outcome));
+  }
+  EXPECT_TRUE(NoticeText(Computed(0.2)).empty());
 }
 
 TEST(MakeReport, ANegativeResultSetsTheLabelToZeroOnlyAfterItsBox) {
