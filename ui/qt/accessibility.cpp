@@ -10,7 +10,7 @@
 namespace widmark {
 namespace {
 
-QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
+QAccessibleInterface* PaintedControlFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<CaptionLabel*>(object)) return new CaptionLabelAccessible(label);
   if (auto* box = dynamic_cast<TextBox*>(object)) return new TextBoxAccessible(box);
   return nullptr;
@@ -20,7 +20,7 @@ QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
 
 void InstallAccessibility() {
   static const bool kInstalled = [] {
-    QAccessible::installFactory(WindowFactory);
+    QAccessible::installFactory(PaintedControlFactory);
     return true;
   }();
   (void)kInstalled;
