@@ -25,6 +25,7 @@
 #include "ui/control_table.h"
 #include "ui/form1.h"
 #include "ui/printing/page_painter.h"
+#include "ui/printing/printer_pages.h"
 #include "ui/printing/window_printer.h"
 
 namespace widmark {
@@ -209,7 +210,8 @@ QString WindowAlone(QWidget& window, const QString& pdf) {
   printer.setPageLayout(QPageLayout(QPageSize(QSizeF(window.size()), QPageSize::Point),
                                     QPageLayout::Portrait, QMarginsF()));
   printer.setFullPage(true);
-  QPainter painter(&printer);
+  PrinterPages pages(printer);
+  QPainter painter(&pages);
   const double scale = printer.resolution() / 72.0;
   DrawWindow(painter, QRectF(QPointF(0, 0), QSizeF(window.size()) * scale), window);
   painter.end();

@@ -1,7 +1,5 @@
 #include "page_painter.h"
 
-#include <QtWidgets/private/qwidget_p.h>
-
 #include "breath_plot.h"
 
 #include <QFont>
@@ -14,7 +12,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
-#include <QScopeGuard>
 #include <QString>
 #include <QTextOption>
 #include <QWidget>
@@ -557,23 +554,13 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
 void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window) {
   if (window.width() <= 0 || window.height() <= 0) return;
   window.ensurePolished();
-  // render() paints onto a printer through a pixmap, for the sake of print
-  // engines that cannot draw everything a widget does; Qt's PDF and CUPS
-  // engines can. It paints directly when it believes itself inside a render
-  // already, which is what this tells it.
-  QWidgetPrivate& d = *QWidgetPrivate::get(&window);
-  if (!d.extra) d.createExtra();
-  const bool was = d.extra->inRenderWithPainter;
-  d.extra->inRenderWithPainter = true;
-  const auto restore = qScopeGuard([&] { d.extra->inRenderWithPainter = was; });
-
   painter.save();
   // The style paints some parts from pixmaps; Qt would put them into a PDF
   // as JPEG, which blurs and stains them.
   painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.translate(target.topLeft());
   painter.scale(target.width() / window.width(), target.height() / window.height());
-  // Painting directly, children reaching past the window's edge are not cut
+  // Painted directly, children reaching past the window's edge are not cut
   // at it as on the screen.
   painter.setClipRect(window.rect(), Qt::IntersectClip);
   // As on the screen: no dialog over it, no frame, no hidden child.

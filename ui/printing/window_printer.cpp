@@ -15,6 +15,7 @@
 
 #include "page_painter.h"
 #include "print_job_check.h"
+#include "printer_pages.h"
 #include "ui/control_table.h"
 #include "waiting_print_dialog.h"
 
@@ -46,8 +47,9 @@ QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& wo
   pdf.setPageLayout(printer.pageLayout());
   pdf.setColorMode(printer.colorMode());
 
+  PrinterPages pages(pdf);
   QPainter painter;
-  if (!painter.begin(&pdf)) return {};
+  if (!painter.begin(&pages)) return {};
   const bool painted =
       PaintPages(painter, pdf, PageArea(pdf.pageLayout(), pdf.resolution()), window, worksheet);
   if (!painter.end() || !painted) return {};
@@ -90,8 +92,9 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
                ? PrintResult::Printed
                : PrintResult::Failed;
 
+  PrinterPages pages(printer);
   QPainter painter;
-  if (!painter.begin(&printer)) return PrintResult::Failed;
+  if (!painter.begin(&pages)) return PrintResult::Failed;
   const bool painted = PaintPages(
       painter, printer, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
   if (!painter.end() || !painted || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
