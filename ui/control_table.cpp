@@ -5,6 +5,7 @@
 #include "ui/commands/calculate_command.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/commands/window_commands.h"
+#include "ui/window_identity.h"
 
 namespace widmark {
 namespace {
@@ -242,12 +243,12 @@ constexpr std::array kControls = std::to_array<ControlDef>({
 
 const WindowDef& Form1Window() {
   static constexpr WindowDef window{
-      .caption = "Widmark法算定計算",
+      .caption = kForm1Caption,
       .client_width = 9615,
       .client_height = 11010,
       .back_colour = 0xC0C0C0,
-      .font_face = "ＭＳ Ｐゴシック",
-      .substitute_face = "IPAPGothic",
+      .font_face = kForm1Face,
+      .substitute_face = kForm1SubstituteFace,
       .font_points = 9,
   };
   return window;

@@ -16,14 +16,14 @@
 #include "page_painter.h"
 #include "print_job_check.h"
 #include "printer_pages.h"
-#include "ui/control_table.h"
+#include "ui/window_identity.h"
 #include "waiting_print_dialog.h"
 
 namespace widmark {
 namespace {
 
 // The window's caption, also the name of the print job and of a PDF file.
-const QString kDocumentName = QString::fromUtf8(Form1Window().caption);
+const QString kDocumentName = QString::fromUtf8(kForm1Caption);
 
 bool IsWritableFolder(const QString& folder) {
   const QFileInfo info(folder);
