@@ -103,7 +103,8 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
                                                                 : PrintResult::Printed;
 }
 
-PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
+PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
+                                  const std::function<void(QDialog&)>& opened) {
   QPrinter printer(QPrinter::HighResolution);  // the default printer, if there is one
   printer.setDocName(kDocumentName);
   printer.setCreator(kDocumentName);
@@ -115,6 +116,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
   dialog->setWindowTitle(QStringLiteral("印刷"));
   // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();
   delete dialog;
