@@ -36,7 +36,7 @@ class QtWindowServices::CloseGuard : public QObject {
     // Its own dialogs, also one that a dialog opened (the print dialog's own).
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* dialog = qobject_cast<QDialog*>(widget);
-          dialog && dialog->isVisible() && services_.Opened(*dialog))
+          dialog && dialog->isVisible() && services_.IsOwnDialog(*dialog))
         dialog->reject();
     return true;
   }
@@ -54,8 +54,8 @@ class QtWindowServices::OpenDialog {
   }
   // `dialog` is the one open now.
   void Shows(QDialog& dialog) {
-    std::erase(services_.dialogs_, nullptr);
-    services_.dialogs_.emplace_back(&dialog);
+    std::erase(services_.shown_, nullptr);
+    services_.shown_.emplace_back(&dialog);
   }
   ~OpenDialog() {
     if (--services_.open_dialogs_ > 0 || !services_.closing_) return;
@@ -114,9 +114,9 @@ QString PromptText(std::string_view prompt) {
   return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
 }
 
-bool QtWindowServices::Opened(const QDialog& dialog) const {
+bool QtWindowServices::IsOwnDialog(const QDialog& dialog) const {
   for (const QObject* object = &dialog; object; object = object->parent())
-    for (const QPointer<QDialog>& opened : dialogs_)
+    for (const QPointer<QDialog>& opened : shown_)
       if (opened == object) return true;
   return false;
 }

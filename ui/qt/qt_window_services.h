@@ -53,12 +53,12 @@ class QtWindowServices : public WindowServices {
   template <class Control>
   Control* Find(std::string_view name) const;
   // Whether `dialog` is one these services opened, or was opened by one.
-  bool Opened(const QDialog& dialog) const;
+  bool IsOwnDialog(const QDialog& dialog) const;
 
   QWidget& window_;
   int open_dialogs_ = 0;
-  std::vector<QPointer<QDialog>> dialogs_;  // opened, while they live
-  bool closing_ = false;                    // the window was asked to close, and not shown since
+  std::vector<QPointer<QDialog>> shown_;  // the dialogs opened, while they live
+  bool closing_ = false;                  // the window was asked to close, and not shown since
   std::unique_ptr<QObject> close_guard_;
 };
 
