@@ -254,6 +254,49 @@ std::string DateTimeText(const PrintTime& t) {
 
 }  // namespace
 
+bool WorksheetRow::ValueIsFigure() const {
+  switch (Item) {
+    case WorksheetItem::Verdict:
+    case WorksheetItem::Refused:
+    case WorksheetItem::Fault:
+    case WorksheetItem::LeastFavourableVerdict:
+    case WorksheetItem::MostFavourableVerdict:
+    case WorksheetItem::LimitTime:
+    case WorksheetItem::ZeroTime:
+    case WorksheetItem::LeastFavourableLimitTime:
+    case WorksheetItem::LeastFavourableZeroTime:
+    case WorksheetItem::DrivingCaution:
+    case WorksheetItem::PrintedAt:
+      return false;
+    case WorksheetItem::SakeVolume:
+    case WorksheetItem::SakeStrength:
+    case WorksheetItem::BeerVolume:
+    case WorksheetItem::BeerStrength:
+    case WorksheetItem::OtherVolume:
+    case WorksheetItem::OtherStrength:
+    case WorksheetItem::BodyWeight:
+    case WorksheetItem::ElapsedHours:
+    case WorksheetItem::ElapsedMinutes:
+    case WorksheetItem::SpecificGravity:
+    case WorksheetItem::DistributionFactor:
+    case WorksheetItem::EliminationRate:
+    case WorksheetItem::BreathDivisor:
+    case WorksheetItem::EthanolVolume:
+    case WorksheetItem::EthanolMass:
+    case WorksheetItem::BodyWater:
+    case WorksheetItem::ElapsedTime:
+    case WorksheetItem::StartConcentration:
+    case WorksheetItem::Eliminated:
+    case WorksheetItem::BloodAlcohol:
+    case WorksheetItem::Breath:
+    case WorksheetItem::LeastFavourable:
+    case WorksheetItem::MostFavourable:
+    case WorksheetItem::Version:
+      break;
+  }
+  return !Value.empty();
+}
+
 const WorksheetRow* Worksheet::Find(WorksheetItem item) const {
   for (const WorksheetSection& section : Sections)
     for (const WorksheetRow& row : section.Rows)

@@ -75,6 +75,11 @@ struct WorksheetRow {
   std::string Value;  // a number written by NumberText, or a word; may be empty
   std::string Unit;   // may be empty
 
+  // Whether Value is a figure (an input as read, a step, a range end, the
+  // version), which lines up with the figures above and below it, rather
+  // than words (a verdict, a time, a date) or empty.
+  bool ValueIsFigure() const;
+
   friend bool operator==(const WorksheetRow&, const WorksheetRow&) = default;
 };
 

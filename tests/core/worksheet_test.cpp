@@ -356,6 +356,26 @@ TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
   EXPECT_SAME_TEXT("2026年12月20日 14:05:09", Row(sheet, WorksheetItem::PrintedAt).Value);
 }
 
+// A figure is what NumberText writes (or the version); every other value is
+// words, and a row without a value has no figure. Over worksheets with and
+// without steps, whose verdicts, times and dates are all in words.
+TEST(Worksheet, SaysWhichValuesAreFigures) {
+  const auto is_number = [](const std::string& value) {
+    return !value.empty() && value.find_first_not_of("0123456789.-e+") == std::string::npos;
+  };
+  for (const InputTexts& texts : {InitialInputTexts(), Cleared(), Typed({{Divisor, "0"}}),
+                                  Typed({{Hours, "9"}}), Typed({{Rate, "0"}})}) {
+    const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
+    for (const WorksheetSection& section : sheet.Sections)
+      for (const WorksheetRow& row : section.Rows)
+        EXPECT_EQ(row.ValueIsFigure(), is_number(row.Value)) << row.Name << ": " << row.Value;
+  }
+  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
+  EXPECT_TRUE(Row(sheet, WorksheetItem::Breath).ValueIsFigure());
+  EXPECT_FALSE(Row(sheet, WorksheetItem::Verdict).ValueIsFigure());
+  EXPECT_FALSE(Row(sheet, WorksheetItem::LimitTime).ValueIsFigure());
+}
+
 struct DrivingRows {
   const char* name;
   InputTexts texts;

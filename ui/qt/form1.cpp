@@ -127,7 +127,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   }();
   (void)kFrameInstalled;
   FollowDesktopColours();
-  qApp->installEventFilter(this);
+  // A new desktop scheme changes the application's palette, which the
+  // window's own palette hides from it. While the event loop runs, Qt 6.4
+  // sends ApplicationPaletteChange to the application object alone, so the
+  // event would take a filter of every event of the application; the signal
+  // that the event replaces is still sent, to those who ask for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  connect(qApp, &QGuiApplication::paletteChanged, this, &Form1::FollowDesktopColours);
+#pragma GCC diagnostic pop
   setAutoFillBackground(true);
   resize(Pixels(window.client_width), Pixels(window.client_height));
 
@@ -150,13 +158,6 @@ void Form1::FollowDesktopColours() {
   // Set on the window, not the application: the message boxes and Qt's own
   // dialogs are windows of their own, which follow the desktop.
   setPalette(WindowPalette(QApplication::palette(), QColor(QRgb(Form1Window().back_colour))));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // The application hears of a new desktop scheme; the window, whose palette
-  // may set every colour, would not.
-  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowDesktopColours();
-  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::SetCommandServices(WindowServices* services) {

@@ -21,9 +21,6 @@ class Form1 : public QWidget {
   // `services` (not owned; nullptr gives the own ones back) stands in.
   void SetCommandServices(WindowServices* services);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QWidget* CreateControl(const ControlDef& control);
   // The desktop's palette where it is light, a classic light one where not.

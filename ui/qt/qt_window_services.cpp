@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "core/calculation_inputs.h"
 #include "ui/qt/printing/window_printer.h"
@@ -32,9 +33,10 @@ class QtWindowServices::CloseGuard : public QObject {
     services_.closing_ = true;
     if (!services_.DialogOpen()) return false;
     event->ignore();
-    // Every dialog, also one that a dialog opened (the print dialog's own).
+    // Its own dialogs, also one that a dialog opened (the print dialog's own).
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+      if (auto* dialog = qobject_cast<QDialog*>(widget);
+          dialog && dialog->isVisible() && services_.IsOwnDialog(*dialog))
         dialog->reject();
     return true;
   }
@@ -49,6 +51,11 @@ class QtWindowServices::OpenDialog {
  public:
   explicit OpenDialog(QtWindowServices& services) : services_(services) {
     ++services_.open_dialogs_;
+  }
+  // `dialog` is the one open now.
+  void Shows(QDialog& dialog) {
+    std::erase(services_.shown_, nullptr);
+    services_.shown_.emplace_back(&dialog);
   }
   ~OpenDialog() {
     if (--services_.open_dialogs_ > 0 || !services_.closing_) return;
@@ -112,6 +119,13 @@ QString PromptText(std::string_view prompt) {
   return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
 }
 
+bool QtWindowServices::IsOwnDialog(const QDialog& dialog) const {
+  for (const QObject* object = &dialog; object; object = object->parent())
+    for (const QPointer<QDialog>& opened : shown_)
+      if (opened == object) return true;
+  return false;
+}
+
 template <class Control>
 Control* QtWindowServices::Find(std::string_view name) const {
   auto* control = window_.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
@@ -125,9 +139,10 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
   // The window is closing: the box counts as closed at once.
   if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
 
-  const OpenDialog open(*this);
+  OpenDialog open(*this);
   // On the heap and watched, like the print dialog.
   const QPointer<QMessageBox> box = new QMessageBox(&window_);
+  open.Shows(*box);
   box->setWindowTitle(QString::fromUtf8(request.Title));
   box->setFont(window_.font());  // the window's Japanese face, not the desktop's
   box->setIcon(QMessageBox::NoIcon);
@@ -175,8 +190,9 @@ void QtWindowServices::SetVisible(std::string_view button, bool visible) {
 
 PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
   if (closing_) return PrintResult::Cancelled;
-  const OpenDialog open(*this);
-  return PrintWindowWithDialog(window_, worksheet);
+  OpenDialog open(*this);
+  return PrintWindowWithDialog(window_, worksheet,
+                               [&open](QDialog& dialog) { open.Shows(dialog); });
 }
 
 PrintTime QtWindowServices::Now() {

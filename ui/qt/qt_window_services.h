@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "ui/window/window_services.h"
 
+class QDialog;
 class QObject;
 class QWidget;
 
@@ -16,9 +19,10 @@ namespace widmark {
 //
 // The window outlives every box and dialog these services open: a close that
 // arrives while one is open (the window's close box, a queued close, an
-// assistive tool) rejects the open dialogs instead, and the window closes once
-// the last of them has returned. Once a close has arrived, no box or dialog
-// opens until the window is shown again.
+// assistive tool) rejects those dialogs instead, and any dialog that one of
+// them opened (the print dialog's own), but no other dialog of the program;
+// the window closes once the last of them has returned. Once a close has
+// arrived, no box or dialog opens until the window is shown again.
 class QtWindowServices : public WindowServices {
  public:
   explicit QtWindowServices(QWidget& window);
@@ -49,10 +53,13 @@ class QtWindowServices : public WindowServices {
 
   template <class Control>
   Control* Find(std::string_view name) const;
+  // Whether `dialog` is one these services opened, or was opened by one.
+  bool IsOwnDialog(const QDialog& dialog) const;
 
   QWidget& window_;
   int open_dialogs_ = 0;
-  bool closing_ = false;  // the window was asked to close, and not shown since
+  std::vector<QPointer<QDialog>> shown_;  // the dialogs opened, while they live
+  bool closing_ = false;                  // the window was asked to close, and not shown since
   std::unique_ptr<QObject> close_guard_;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/window/commands/dialog_commands.h"
 #include "ui/window/commands/window_commands.h"
 #include "ui/window/control_names.h"
+#include "ui/window/window_identity.h"
 
 namespace widmark {
 namespace {
@@ -260,12 +261,12 @@ static_assert(EveryInputBoxOnce());
 
 const WindowDef& Form1Window() {
   static constexpr WindowDef window{
-      .caption = "Widmark法算定計算",
+      .caption = kForm1Caption,
       .client_width = 9615,
       .client_height = 11010,
       .back_colour = 0xC0C0C0,
-      .font_face = "ＭＳ Ｐゴシック",
-      .substitute_face = "IPAPGothic",
+      .font_face = kForm1Face,
+      .substitute_face = kForm1SubstituteFace,
       .font_points = 9,
   };
   return window;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
+#include <QTimer>
 #include <map>
 
 #include "form1_fixture.h"
@@ -136,6 +137,20 @@ TEST_P(Readable, AChangeOfDesktopSchemeIsFollowed) {
   EXPECT_EQ(colours.color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
   const bool dark_now = !GetParam().dark;
   EXPECT_EQ(colours.color(QPalette::Button) == QColor(0xC0, 0xC0, 0xC0), dark_now);
+}
+
+// While the event loop runs, as on a desktop: Qt tells the application of a
+// new palette then, not its windows.
+TEST_P(Readable, AChangeOfDesktopSchemeIsFollowedWhileTheEventLoopRuns) {
+  const QPalette other = GetParam().dark ? QPalette(QColor(0xEF, 0xEF, 0xEF)) : DarkDesktop();
+  QTimer::singleShot(0, [&] {
+    QApplication::setPalette(other);
+    QCoreApplication::exit(0);
+  });
+  ASSERT_EQ(QCoreApplication::exec(), 0);
+  const bool dark_now = !GetParam().dark;
+  EXPECT_EQ(form->palette().color(QPalette::Button) == QColor(0xC0, 0xC0, 0xC0), dark_now);
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Readable,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -137,6 +138,26 @@ TEST_P(CloseUnderADialog, RejectsTheDialogThenEndsTheWindow) {
   EXPECT_TRUE(open.isNull()) << "the dialog outlived the window";
   EXPECT_EQ(counter.shown, 1) << "a box opened after the close";
   EXPECT_EQ(VisibleDialogs(), 0);
+}
+
+// A dialog of the program that the window's services did not open (one of
+// another window, or of a helper) is left alone by the window's close.
+TEST(CloseUnderADialog, LeavesOtherDialogsOfTheProgramOpen) {
+  const QPointer<Form1> form = ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  QDialog other;
+  other.show();
+  QPointer<QDialog> open;
+  OnceDialogOpens([&](QDialog& dialog) {
+    open = &dialog;
+    form->close();
+  });
+  QTest::mouseClick(&Button(*form, "Command1"), Qt::LeftButton);
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 10000)) << "the window stayed";
+  EXPECT_TRUE(open.isNull()) << "the box outlived the window";
+  EXPECT_TRUE(other.isVisible()) << "a dialog the window did not open was rejected";
+  other.close();
 }
 
 std::vector<CloseCase> CloseCases() {

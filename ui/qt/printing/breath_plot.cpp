@@ -16,6 +16,7 @@
 
 #include "core/number_text.h"
 #include "core/verdict.h"
+#include "paper_units.h"
 
 namespace widmark {
 namespace {
@@ -55,8 +56,6 @@ const QString kLimitName =
     QString::fromStdString(NumberText(kLegalLimit)) + QStringLiteral("（法定数値）");
 const QString kElapsedName = QStringLiteral("入力された経過時間");
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // A round step (1, 2, 2.5 or 5 times a power of ten) near `span / intervals`.
 double RoundStep(double span, double intervals) {
   const double rough = span / intervals;
@@ -82,8 +81,9 @@ class PlotPainter {
     const double pad = line * kPadLines;
     double widest_label = 0;
     for (int i = 0; i <= YTicks(); ++i)
-      widest_label = std::max(widest_label, metrics_.horizontalAdvance(Q(NumberText(i * y_step_))));
-    const double last_label = metrics_.horizontalAdvance(Q(NumberText(x_end_)));
+      widest_label =
+          std::max(widest_label, metrics_.horizontalAdvance(PaperText(NumberText(i * y_step_))));
+    const double last_label = metrics_.horizontalAdvance(PaperText(NumberText(x_end_)));
     area_ = QRectF(QPointF(frame.left() + pad + widest_label + Points(kTickPoints) * 2,
                            frame.top() + pad + line * kLinesAboveAxes),
                    QPointF(frame.right() - pad - std::max(last_label / 2, pad),
@@ -113,7 +113,7 @@ class PlotPainter {
   int YTicks() const { return static_cast<int>(std::lround(y_top_ / y_step_)); }
   int XTicks() const { return static_cast<int>(std::floor(x_end_ / x_step_ + 1e-9)); }
 
-  double Points(double points) const { return points * painter_.device()->logicalDpiY() / 72.0; }
+  double Points(double points) const { return PointsOn(*painter_.device(), points); }
   QPointF At(double hours, double breath) const {
     return {area_.left() + hours / x_end_ * area_.width(),
             area_.bottom() - breath / y_top_ * area_.height()};
@@ -177,7 +177,7 @@ class PlotPainter {
       painter_.drawLine(p, p - QPointF(tick, 0));
       painter_.drawText(
           QRectF(frame_.left(), p.y() - line / 2, p.x() - tick * 2 - frame_.left(), line),
-          Qt::AlignRight | Qt::AlignVCenter, Q(NumberText(v)));
+          Qt::AlignRight | Qt::AlignVCenter, PaperText(NumberText(v)));
     }
     for (int i = 0; i <= XTicks(); ++i) {
       const double h = i * x_step_;
@@ -185,7 +185,7 @@ class PlotPainter {
       painter_.drawLine(p, p + QPointF(0, tick));
       painter_.drawText(
           QRectF(p.x() - line * kTickLabelLines / 2, p.y() + tick, line * kTickLabelLines, line),
-          Qt::AlignCenter, Q(NumberText(h)));
+          Qt::AlignCenter, PaperText(NumberText(h)));
     }
     painter_.drawText(QRectF(area_.left(), area_.bottom() + tick + line, area_.width(), line),
                       Qt::AlignCenter, kXLabel);

@@ -1,7 +1,5 @@
 #include "page_painter.h"
 
-#include <QtWidgets/private/qwidget_p.h>
-
 #include "breath_plot.h"
 
 #include <QFont>
@@ -14,19 +12,16 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
-#include <QScopeGuard>
-#include <QString>
-#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/window/control_table.h"
+#include "paper_units.h"
+#include "worksheet_layout.h"
 
 namespace widmark {
 namespace {
@@ -36,7 +31,6 @@ constexpr int kMostPixelRatio = 4;
 constexpr double kLargestBodyPoints = 9;
 constexpr double kSmallestBodyPoints = 6;
 constexpr double kBodyPointsStep = 0.5;
-constexpr double kTitleScale = 1.3;  // the title's type over the body's
 // The part of the page the worksheet and its plot may take before the type
 // shrinks.
 constexpr double kWorksheetShare = 0.6;
@@ -44,25 +38,6 @@ constexpr double kWorksheetShare = 0.6;
 // its width.
 constexpr double kPlotShare = 0.2;
 constexpr double kPlotAspect = 0.4;
-
-// Space in the worksheet, in points of type, or in body lines.
-constexpr double kLinesAboveHeading = 0.6;
-constexpr double kRuleBelowHeading = 1;    // from the heading's foot to its rule
-constexpr double kRowsBelowHeading = 2.5;  // from the heading's foot to its rows
-constexpr double kRuleWidth = 0.5;
-constexpr double kColumnPad = 6;  // after the text of each column
-constexpr double kGutter = 14;    // between the two halves of a section
-constexpr double kRowGap = 1;
-
-// The most of a cell that each column may take; the working keeps at least
-// its share, wrapping, when the others need the rest.
-constexpr double kNameShare = 0.45;
-constexpr double kValueShare = 0.3;
-constexpr double kUnitShare = 0.2;
-constexpr double kLeastWorkingShare = 0.2;
-
-// A height no worksheet reaches: text is measured in a box this tall.
-constexpr double kUnboundedHeight = 1e9;
 
 // The least distance of ink from the paper's edge: more than the border a
 // printer cannot print on.
@@ -74,280 +49,20 @@ constexpr double kLeastPlotMillimetres = 50;
 // The worksheet's type in columns: a point for so many mm of column width.
 constexpr double kColumnMillimetresPerPoint = 12;
 constexpr double kLeastColumnPoints = 7;
-constexpr double kMillimetresPerInch = 25.4;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QFont SheetFont(double points, bool bold) {
-  QFont font;
-  // The window's own face first; where it is missing, the proportional IPA
-  // Gothic that the install script brings, which has every glyph used here.
-  font.setFamilies({QString::fromUtf8(Form1Window().font_face),
-                    QString::fromUtf8(Form1Window().substitute_face)});
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
-struct Fonts {
-  QFont title;
-  QFont heading;
-  QFont body;
-};
-
-Fonts FontsAt(double body_points) {
-  return {SheetFont(body_points * kTitleScale, true), SheetFont(body_points, true),
-          SheetFont(body_points, false)};
-}
-
-double PointsOn(const QPaintDevice& device, double points) {
-  return points * device.logicalDpiY() / 72.0;
-}
-
-// A piece of text at its place on the page.
-struct PlacedText {
-  QFont font;
-  QString text;
-  QRectF rect;
-  Qt::Alignment alignment;
-};
-
-QTextOption WrappedText(Qt::Alignment align) {
-  QTextOption option(align);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  return option;
-}
-
-// The worksheet laid out: what to draw, and the height it takes.
-struct SheetLayout {
-  std::vector<PlacedText> texts;
-  std::vector<QLineF> rules;
-  double height = 0;
-};
-
-// Lays the pieces of the worksheet out at a width, each with its top-left
-// corner at (0, 0), measuring with the painter's device; nothing is drawn.
-// Draw() then puts exactly what was measured on the page.
-class WorksheetLayout {
- public:
-  WorksheetLayout(QPainter& painter, const Worksheet& sheet, const Fonts& fonts)
-      : painter_(painter), sheet_(sheet), fonts_(fonts) {}
-
-  // The title alone, its top-left corner at (0, 0).
-  SheetLayout Title(double width) {
-    return Laid([&] {
-      return Block(fonts_.title, Q(sheet_.Title), {0, 0, width, 0}, Qt::AlignLeft);
-    });
-  }
-
-  // A section, its top-left corner at (0, 0): its heading and rule, unless
-  // `heading` is false (a section continued from an earlier column), and
-  // its rows.
-  SheetLayout Section(const WorksheetSection& section, bool heading, double width) {
-    return Laid([&] {
-      double y = 0;
-      if (heading) {
-        y += Block(fonts_.heading, Q(section.Heading), {0, y, width, 0}, Qt::AlignLeft);
-        layout_.rules.emplace_back(QPointF(0, y + Points(kRuleBelowHeading)),
-                                   QPointF(width, y + Points(kRuleBelowHeading)));
-        y += Points(kRowsBelowHeading);
-      }
-      return y + Rows(section, 0, y, width);
-    });
-  }
-
-  // The space above a heading, unless it heads a column.
-  double SectionLead() const {
-    return QFontMetricsF(fonts_.body, painter_.device()).lineSpacing() * kLinesAboveHeading;
-  }
-
- private:
-  template <typename Lay>
-  SheetLayout Laid(const Lay& lay) {
-    painter_.save();
-    layout_ = {};
-    const double height = lay();
-    painter_.restore();
-    layout_.height = height;
-    return std::move(layout_);
-  }
-
-  struct Columns {
-    double name, working, value, unit;
-  };
-
-  double Points(double points) const { return PointsOn(*painter_.device(), points); }
-
-  double Advance(const QFont& font, const std::string& text) const {
-    return QFontMetricsF(font, painter_.device()).horizontalAdvance(Q(text));
-  }
-
-  // Height of `text` wrapped into `rect`'s width; placed there.
-  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align) {
-    if (text.isEmpty()) return 0;
-    painter_.setFont(font);
-    const QRectF needed = painter_.boundingRect(
-        QRectF(rect.x(), rect.y(), rect.width(), kUnboundedHeight), text, WrappedText(align));
-    layout_.texts.push_back(
-        {font, text, QRectF(rect.x(), rect.y(), rect.width(), needed.height()), align});
-    return needed.height();
-  }
-
-  // Figures line up in their own column; words (a verdict, a date) run on
-  // to the end of the row instead, so they do not widen that column.
-  static bool IsFigure(const std::string& value) {
-    return std::all_of(value.begin(), value.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  }
-
-  // A refusal or a fault has no value: its message runs over the columns.
-  static bool IsMessage(const WorksheetRow& row) { return row.Value.empty() && row.Unit.empty(); }
-
-  double Pad() const { return Points(kColumnPad); }
-
-  // The widest text of each column in a section, padding included.
-  Columns NaturalColumns(const WorksheetSection& section) const {
-    Columns widest{0, 0, 0, 0};
-    for (const WorksheetRow& row : section.Rows) {
-      widest.name = std::max(widest.name, Advance(fonts_.body, row.Name) + Pad());
-      if (IsMessage(row)) continue;
-      if (!row.Working.empty())
-        widest.working = std::max(widest.working, Advance(fonts_.body, row.Working) + Pad());
-      if (IsFigure(row.Value))
-        widest.value = std::max(widest.value, Advance(fonts_.body, row.Value) + Pad());
-      if (!row.Unit.empty())
-        widest.unit = std::max(widest.unit, Advance(fonts_.body, row.Unit) + Pad());
-    }
-    return widest;
-  }
-
-  // The columns within `cell`: each as wide as its widest text, the working
-  // shrinking (and wrapping) first when they do not all fit.
-  Columns ColumnsFor(const WorksheetSection& section, double cell) const {
-    Columns c = NaturalColumns(section);
-    c.name = std::min(c.name, cell * kNameShare);
-    c.value = std::min(c.value, cell * kValueShare);
-    c.unit = std::min(c.unit, cell * kUnitShare);
-    c.working =
-        std::max(std::min(c.working, cell - c.name - c.value - c.unit), cell * kLeastWorkingShare);
-    // In a narrow cell the others give up room too, so that none runs out.
-    const double others = c.name + c.value + c.unit;
-    if (others > cell - c.working) {
-      const double scale = (cell - c.working) / others;
-      c.name *= scale;
-      c.value *= scale;
-      c.unit *= scale;
-    }
-    return c;
-  }
-
-  // Where a word value starts: beside the figures if the rest of the cell
-  // holds it, else right after its own working.
-  double WordLeft(const WorksheetRow& row, const Columns& c, double x, double cell) const {
-    const double beside = x + c.name + c.working;
-    if (x + cell - beside >= Advance(fonts_.body, row.Value)) return beside;
-    return x + c.name +
-           std::min(c.working, row.Working.empty() ? 0 : Advance(fonts_.body, row.Working) + Pad());
-  }
-
-  bool FitsIn(const WorksheetSection& section, double cell) const {
-    const Columns c = NaturalColumns(section);
-    if (c.name + c.working + c.value + c.unit > cell) return false;
-    for (const WorksheetRow& row : section.Rows) {
-      const double text = Advance(fonts_.body, IsMessage(row) ? row.Working : row.Value);
-      const double left = IsMessage(row) ? c.name : WordLeft(row, c, 0, cell);
-      if ((IsMessage(row) || !IsFigure(row.Value)) && left + text > cell) return false;
-    }
-    return true;
-  }
-
-  double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell) {
-    const double working = IsMessage(row) ? cell - c.name : c.working;
-    double height = Block(fonts_.body, Q(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft);
-    height = std::max(height, Block(fonts_.body, Q(row.Working),
-                                    {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft));
-    if (IsMessage(row)) return height;
-
-    const double value_left = x + c.name + c.working;
-    const bool in_column =
-        IsFigure(row.Value) && Advance(fonts_.body, row.Value) <= c.value - Pad();
-    if (in_column) {
-      height = std::max(height, Block(fonts_.body, Q(row.Value),
-                                      {value_left, y, c.value - Pad(), 0}, Qt::AlignRight));
-    } else {
-      double left = WordLeft(row, c, x, cell);
-      const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
-      double top = y;
-      // No room beside its working: on a line of its own under it.
-      if (right - left < std::min(Advance(fonts_.body, row.Value), right - x - c.name)) {
-        left = x + c.name;
-        top = y + height;
-      }
-      height = std::max(height, top - y +
-                                    Block(fonts_.body, Q(row.Value), {left, top, right - left, 0},
-                                          IsFigure(row.Value) ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
-    height =
-        std::max(height, Block(fonts_.body, Q(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft));
-    return height;
-  }
-
-  // A section of short rows goes into two columns, read downwards first.
-  double Rows(const WorksheetSection& section, double x, double y, double width) {
-    const double gutter = Points(kGutter);
-    const double half = (width - gutter) / 2;
-    const bool two = section.Rows.size() > 1 && FitsIn(section, half);
-    const double cell = two ? half : width;
-    const Columns columns = ColumnsFor(section, cell);
-    const std::size_t per_column = two ? (section.Rows.size() + 1) / 2 : section.Rows.size();
-
-    double tallest = 0;
-    for (std::size_t first = 0, column = 0; first < section.Rows.size();
-         first += per_column, ++column) {
-      double height = 0;
-      const double left = x + static_cast<double>(column) * (half + gutter);
-      for (std::size_t i = first; i < std::min(first + per_column, section.Rows.size()); ++i)
-        height += Row(section.Rows[i], columns, left, y + height, cell) + Points(kRowGap);
-      tallest = std::max(tallest, height);
-    }
-    return tallest;
-  }
-
-  QPainter& painter_;
-  const Worksheet& sheet_;
-  const Fonts fonts_;
-  SheetLayout layout_;
-};
-
-void Draw(QPainter& painter, const SheetLayout& layout, QPointF at) {
-  painter.save();
-  painter.translate(at);
-  // Flat ends: a rule ends where the text's room ends, not half its width on.
-  painter.setPen(
-      QPen(Qt::black, PointsOn(*painter.device(), kRuleWidth), Qt::SolidLine, Qt::FlatCap));
-  for (const QLineF& rule : layout.rules) painter.drawLine(rule);
-  painter.setPen(Qt::black);
-  for (const PlacedText& piece : layout.texts) {
-    painter.setFont(piece.font);
-    painter.drawText(piece.rect, piece.text, WrappedText(piece.alignment));
-  }
-  painter.restore();
-}
 
 // One thing on a page: the window, a piece of the worksheet, or the plot.
 struct Placed {
   enum class Kind { Window, Sheet, Plot } kind;
   QRectF rect;
-  SheetLayout sheet;  // for a piece of the worksheet, laid at (0, 0)
-  QFont font;         // for the plot: the worksheet's body type
+  SheetDrawing sheet;  // for a piece of the worksheet, laid at (0, 0)
+  QFont font;          // for the plot: the worksheet's body type
 };
 using Page = std::vector<Placed>;
 
 // A piece of the worksheet with the space it wants above it, unless it
 // heads a column.
 struct Piece {
-  SheetLayout sheet;
+  SheetDrawing sheet;
   double lead = 0;
 };
 
@@ -383,7 +98,7 @@ class Flow {
 
   // Puts something `size` large, centred in the column, into this column
   // when it fits there (or heads it), else at the top of the next.
-  Placed& Put(Placed::Kind kind, QSizeF size, double lead, SheetLayout sheet = {}) {
+  Placed& Put(Placed::Kind kind, QSizeF size, double lead, SheetDrawing sheet = {}) {
     if (size.height() > Room(lead) && !AtColumnTop()) NextColumn();
     if (!AtColumnTop()) y_ += lead;
     const double width = ColumnWidth();
@@ -427,7 +142,7 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
   WorksheetSection rest = section;
   bool heading = true;
   while (!rest.Rows.empty()) {
-    SheetLayout whole = layout.Section(rest, heading, flow.ColumnWidth());
+    SheetDrawing whole = layout.Section(rest, heading, flow.ColumnWidth());
     if (whole.height <= flow.Room(lead)) {
       flow.Put({std::move(whole), lead});
       return;
@@ -438,7 +153,7 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
     }
     // Taller than a column: the most rows that fit the room left here.
     std::size_t rows = rest.Rows.size() - 1;
-    SheetLayout part;
+    SheetDrawing part;
     for (; rows > 0; --rows) {
       const WorksheetSection head{rest.Heading, {rest.Rows.begin(), rest.Rows.begin() + rows}};
       part = layout.Section(head, heading, flow.ColumnWidth());
@@ -460,10 +175,6 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
   }
 }
 
-double Millimetres(const QPaintDevice& device, double millimetres) {
-  return millimetres * device.logicalDpiX() / kMillimetresPerInch;
-}
-
 // The one page of old, when it holds everything with the window readable:
 // the window at the top, as large as the room allows, and under it the
 // worksheet and its plot, in type that shrinks (down to a floor) before the
@@ -477,7 +188,7 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
   double gap = 0;
   double lower = 0;
   for (;; body_points -= kBodyPointsStep) {
-    const Fonts fonts = FontsAt(body_points);
+    const SheetFonts fonts = SheetFontsAt(body_points);
     WorksheetLayout layout(painter, worksheet, fonts);
     pieces = SheetPieces(layout, worksheet, area.width());
     gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
@@ -488,14 +199,16 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
   const QSizeF room(area.width(), area.height() - lower - gap);
   if (room.height() <= 0) return std::nullopt;
   const QSizeF shown = window.scaled(room, Qt::KeepAspectRatio);
-  if (shown.width() < Millimetres(*painter.device(), kLeastWindowMillimetres)) return std::nullopt;
+  if (shown.width() < MillimetresOn(*painter.device(), kLeastWindowMillimetres))
+    return std::nullopt;
 
   Flow flow(area, 1, 0);
   flow.Put(Placed::Kind::Window, shown, 0);
   for (std::size_t i = 0; i < pieces.size(); ++i)
     flow.Put({std::move(pieces[i].sheet), i == 0 ? gap : pieces[i].lead});
   if (worksheet.Plot)
-    flow.Put(Placed::Kind::Plot, {area.width(), plot_height}, gap).font = FontsAt(body_points).body;
+    flow.Put(Placed::Kind::Plot, {area.width(), plot_height}, gap).font =
+        SheetFontsAt(body_points).body;
   return std::move(flow).Pages();
 }
 
@@ -505,14 +218,14 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
 std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
                           const Worksheet& worksheet) {
   const QPaintDevice& device = *painter.device();
-  const double gutter = Millimetres(device, kColumnGutterMillimetres);
+  const double gutter = MillimetresOn(device, kColumnGutterMillimetres);
   const bool two = area.width() > area.height() &&
-                   (area.width() - gutter) / 2 >= Millimetres(device, kLeastWindowMillimetres);
+                   (area.width() - gutter) / 2 >= MillimetresOn(device, kLeastWindowMillimetres);
   Flow flow(area, two ? 2 : 1, gutter);
   // Type in proportion to the narrowest column, within bounds.
-  const double column_millimetres = flow.ColumnWidth() / Millimetres(device, 1);
-  const Fonts fonts = FontsAt(std::clamp(column_millimetres / kColumnMillimetresPerPoint,
-                                         kLeastColumnPoints, kLargestBodyPoints));
+  const double column_millimetres = flow.ColumnWidth() / MillimetresOn(device, 1);
+  const SheetFonts fonts = SheetFontsAt(std::clamp(column_millimetres / kColumnMillimetresPerPoint,
+                                                   kLeastColumnPoints, kLargestBodyPoints));
   const double gap = QFontMetricsF(fonts.body, &device).lineSpacing();
   flow.Put(Placed::Kind::Window,
            window.scaled(QSizeF(flow.ColumnWidth(), flow.ColumnHeight()), Qt::KeepAspectRatio), 0);
@@ -533,7 +246,7 @@ std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
     // As tall as its width asks for, but never too low for its axes.
     const auto height = [&] {
       return std::min(flow.ColumnHeight(), std::max(flow.ColumnWidth() * kPlotAspect,
-                                                    Millimetres(device, kLeastPlotMillimetres)));
+                                                    MillimetresOn(device, kLeastPlotMillimetres)));
     };
     if (height() > flow.Room(gap) && !flow.AtColumnTop()) flow.NextColumn();
     flow.Put(Placed::Kind::Plot, {flow.ColumnWidth(), height()}, gap).font = fonts.body;
@@ -557,23 +270,13 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
 void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window) {
   if (window.width() <= 0 || window.height() <= 0) return;
   window.ensurePolished();
-  // render() paints onto a printer through a pixmap, for the sake of print
-  // engines that cannot draw everything a widget does; Qt's PDF and CUPS
-  // engines can. It paints directly when it believes itself inside a render
-  // already, which is what this tells it.
-  QWidgetPrivate& d = *QWidgetPrivate::get(&window);
-  if (!d.extra) d.createExtra();
-  const bool was = d.extra->inRenderWithPainter;
-  d.extra->inRenderWithPainter = true;
-  const auto restore = qScopeGuard([&] { d.extra->inRenderWithPainter = was; });
-
   painter.save();
   // The style paints some parts from pixmaps; Qt would put them into a PDF
   // as JPEG, which blurs and stains them.
   painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.translate(target.topLeft());
   painter.scale(target.width() / window.width(), target.height() / window.height());
-  // Painting directly, children reaching past the window's edge are not cut
+  // Painted directly, children reaching past the window's edge are not cut
   // at it as on the screen.
   painter.setClipRect(window.rect(), Qt::IntersectClip);
   // As on the screen: no dialog over it, no frame, no hidden child.
@@ -623,7 +326,7 @@ bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area
           painter.restore();
           break;
         case Placed::Kind::Sheet:
-          Draw(painter, placed.sheet, placed.rect.topLeft());
+          DrawSheet(painter, placed.sheet, placed.rect.topLeft());
           break;
         case Placed::Kind::Plot:
           DrawBreathPlot(painter, placed.rect, *worksheet.Plot, placed.font);

@@ -24,7 +24,9 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 QRectF PageArea(QPageLayout layout, int resolution);
 
 // Draws `window` into `target` (the painter's coordinates) as its widgets
-// paint themselves, scaled: text stays text and lines stay lines.
+// paint themselves, scaled: text stays text and lines stay lines. On paper
+// only where the painter is on PrinterPages; a painter on the printer itself
+// gets a pixmap of the window from QWidget::render().
 void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window);
 
 // Draws the window, the worksheet and its plot into `area` (device

@@ -15,14 +15,15 @@
 
 #include "page_painter.h"
 #include "print_job_check.h"
-#include "ui/window/control_table.h"
+#include "printer_pages.h"
+#include "ui/window/window_identity.h"
 #include "waiting_print_dialog.h"
 
 namespace widmark {
 namespace {
 
 // The window's caption, also the name of the print job and of a PDF file.
-const QString kDocumentName = QString::fromUtf8(Form1Window().caption);
+const QString kDocumentName = QString::fromUtf8(kForm1Caption);
 
 bool IsWritableFolder(const QString& folder) {
   const QFileInfo info(folder);
@@ -46,8 +47,9 @@ QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& wo
   pdf.setPageLayout(printer.pageLayout());
   pdf.setColorMode(printer.colorMode());
 
+  PrinterPages pages(pdf);
   QPainter painter;
-  if (!painter.begin(&pdf)) return {};
+  if (!painter.begin(&pages)) return {};
   const bool painted =
       PaintPages(painter, pdf, PageArea(pdf.pageLayout(), pdf.resolution()), window, worksheet);
   if (!painter.end() || !painted) return {};
@@ -90,8 +92,9 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
                ? PrintResult::Printed
                : PrintResult::Failed;
 
+  PrinterPages pages(printer);
   QPainter painter;
-  if (!painter.begin(&printer)) return PrintResult::Failed;
+  if (!painter.begin(&pages)) return PrintResult::Failed;
   const bool painted = PaintPages(
       painter, printer, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
   if (!painter.end() || !painted || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
@@ -100,7 +103,8 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
                                                                 : PrintResult::Printed;
 }
 
-PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
+PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
+                                  const std::function<void(QDialog&)>& opened) {
   QPrinter printer(QPrinter::HighResolution);  // the default printer, if there is one
   printer.setDocName(kDocumentName);
   printer.setCreator(kDocumentName);
@@ -112,6 +116,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
   dialog->setWindowTitle(QStringLiteral("印刷"));
   // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();
   delete dialog;

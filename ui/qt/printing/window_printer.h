@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "core/worksheet.h"
 #include "ui/window/window_services.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -18,8 +20,10 @@ namespace widmark {
 // Cancelled when the dialog is cancelled; Failed when the printer or the
 // file refused the page, or the scheduler gave no answer (the dialog waits
 // for it without freezing the window, see WaitingPrintDialog); Printed once
-// the page has been handed over.
-PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet);
+// the page has been handed over. `opened`, if given, hears of the dialog
+// before it shows.
+PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
+                                  const std::function<void(QDialog&)>& opened = {});
 
 // Prints the page onto a printer that is set up already, without a dialog.
 // A printer with an output file gets a PDF file that is either complete or

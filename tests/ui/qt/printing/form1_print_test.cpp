@@ -24,6 +24,7 @@
 #include "poppler_reading.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/page_painter.h"
+#include "ui/qt/printing/printer_pages.h"
 #include "ui/qt/printing/window_printer.h"
 #include "ui/window/commands/input_texts.h"
 #include "ui/window/control_table.h"
@@ -205,7 +206,8 @@ QString WindowAlone(QWidget& window, const QString& pdf) {
   printer.setPageLayout(QPageLayout(QPageSize(QSizeF(window.size()), QPageSize::Point),
                                     QPageLayout::Portrait, QMarginsF()));
   printer.setFullPage(true);
-  QPainter painter(&printer);
+  PrinterPages pages(printer);
+  QPainter painter(&pages);
   const double scale = printer.resolution() / 72.0;
   DrawWindow(painter, QRectF(QPointF(0, 0), QSizeF(window.size()) * scale), window);
   painter.end();

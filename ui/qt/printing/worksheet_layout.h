@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFont>
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+#include "core/worksheet.h"
+
+class QPainter;
+
+namespace widmark {
+
+// The width of the worksheet's rules and of the window's frame, in points.
+inline constexpr double kRuleWidth = 0.5;
+
+// The worksheet's type: its title larger and bold, the headings bold.
+struct SheetFonts {
+  QFont title;
+  QFont heading;
+  QFont body;
+};
+
+// The type with the body at `body_points`, in the window's face.
+SheetFonts SheetFontsAt(double body_points);
+
+// A piece of text at its place on the page.
+struct PlacedText {
+  QFont font;
+  QString text;
+  QRectF rect;
+  Qt::Alignment alignment;
+};
+
+// A piece of the worksheet laid out: what to draw, and the height it takes.
+struct SheetDrawing {
+  std::vector<PlacedText> texts;
+  std::vector<QLineF> rules;
+  double height = 0;
+};
+
+// Lays the pieces of the worksheet out at a width, each with its top-left
+// corner at (0, 0), measuring with the painter's device; nothing is drawn.
+// DrawSheet() then puts exactly what was measured on the page.
+//
+// A section's rows line up in columns: name, working, value, unit. A row
+// whose value is a figure has it right-aligned in the value column; words
+// (a verdict, a date) run on to the end of the row instead. A row with
+// neither value nor unit (a refusal, a fault) runs its working over the
+// columns. A section of short rows goes into two halves, read downwards.
+class WorksheetLayout {
+ public:
+  WorksheetLayout(QPainter& painter, const Worksheet& sheet, const SheetFonts& fonts)
+      : painter_(painter), sheet_(sheet), fonts_(fonts) {}
+
+  // The title alone.
+  SheetDrawing Title(double width) const;
+
+  // A section: its heading and rule, unless `heading` is false (a section
+  // continued from an earlier column), and its rows.
+  SheetDrawing Section(const WorksheetSection& section, bool heading, double width) const;
+
+  // The space above a heading, unless it heads a column.
+  double SectionLead() const;
+
+ private:
+  QPainter& painter_;
+  const Worksheet& sheet_;
+  const SheetFonts fonts_;
+};
+
+// Draws `drawing` with its top-left corner at `at`, in black.
+void DrawSheet(QPainter& painter, const SheetDrawing& drawing, QPointF at);
+
+}  // namespace widmark
