@@ -28,10 +28,10 @@ grep -qx "StartupNotify=true" "$source_dir/packaging/$id.desktop" || fail "no St
 
 # The committed icons are what make_icons.py draws now.
 mkdir "$scratch/icons"
-(cd "$scratch/icons" && python3 "$source_dir/ui/icons/make_icons.py")
+(cd "$scratch/icons" && python3 "$source_dir/ui/qt/icons/make_icons.py")
 for drawn in "$scratch"/icons/*; do
-  cmp -s "$drawn" "$source_dir/ui/icons/${drawn##*/}" \
-    || fail "ui/icons/${drawn##*/} is not what make_icons.py draws: run it in ui/icons"
+  cmp -s "$drawn" "$source_dir/ui/qt/icons/${drawn##*/}" \
+    || fail "ui/qt/icons/${drawn##*/} is not what make_icons.py draws: run it in ui/qt/icons"
 done
 
 sizes=(16 24 32 48 64 128 256)

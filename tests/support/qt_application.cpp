@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "ui/window_fonts.h"
+#include "ui/qt/widgets/window_fonts.h"
 
 namespace {
 

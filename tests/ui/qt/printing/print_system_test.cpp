@@ -1,0 +1,350 @@
+// Prints through the real window and dialog into a real print system: the
+// tests' own scheduler (tests/support/private-print-system) with a cups-pdf
+// queue as its default. What the scheduler did is read back from it, the
+// page from the file cups-pdf made, and its text from the document the
+// scheduler kept.
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/worksheet.h"
+#include "support/text_compare.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/printing/waiting_print_dialog.h"
+#include "ui/qt/support/modal_watch.h"
+
+namespace widmark::testing {
+namespace {
+
+const char* const kQueue = "widmark-pdf";
+const char* const kRefusingQueue = "widmark-refusing";
+
+QString PrintSystemFolder() { return QStringLiteral(WIDMARK_PRINT_SYSTEM); }
+
+// The socket of the scheduler that private-print-system started in `folder`.
+QString SocketOf(const QString& folder) {
+  QFile server(QDir(folder).filePath(QStringLiteral("server")));
+  return server.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(server.readAll().trimmed())
+                                          : QString();
+}
+
+// libcups reads the server once per thread; this points it at `socket`.
+void UseScheduler(const QString& socket) {
+  qputenv("CUPS_SERVER", socket.toLocal8Bit());
+  cupsSetServer(socket.toLocal8Bit().constData());
+}
+
+struct Job {
+  int id;
+  ipp_jstate_t state;
+};
+
+std::vector<Job> JobsOf(const char* queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+  std::vector<Job> list;
+  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state});
+  cupsFreeJobs(count, jobs);
+  return list;
+}
+
+// The jobs of `queue` that are not in `before`, once none of them is still
+// pending or processing (or after 60 s).
+std::vector<Job> NewJobsSettled(const char* queue, const std::vector<Job>& before) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    std::vector<Job> fresh;
+    for (const Job& job : JobsOf(queue)) {
+      bool known = false;
+      for (const Job& old : before) known = known || old.id == job.id;
+      if (!known) fresh.push_back(job);
+    }
+    bool settled = true;
+    for (const Job& job : fresh) settled = settled && job.state >= IPP_JSTATE_STOPPED;
+    if (settled || clock.elapsed() > 60000) return fresh;
+    QTest::qWait(100);
+  }
+}
+
+std::optional<QString> RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return std::nullopt;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// What one press of the print button showed, the dialog answered by `answer`.
+struct PrintPress {
+  bool dialog_seen = false;
+  QStringList printers;  // what the dialog offered
+  QString chosen;
+  int box_count = 0;
+  bool button_back_at_box = false;
+  std::string box_title, box_prompt;
+};
+
+// Presses the print button; answers the print dialog with `answer` and
+// closes any box that follows, noting what it said.
+template <typename Answer>
+PrintPress PressPrint(Form1& form, Answer answer) {
+  QPushButton& print = *form.findChild<QPushButton*>(QStringLiteral("Command3"));
+  PrintPress press;
+  QTimer poll;
+  QElapsedTimer clock;  // how long the dialog `timed` has been open
+  QPointer<QDialog> timed;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QDialog* dialog = OpenModalDialog();
+    if (!dialog) return;
+    if (dialog != timed) {
+      timed = dialog;
+      clock.restart();
+    } else if (clock.elapsed() > 60000) {  // so that a dialog nobody answers cannot hang the test
+      ADD_FAILURE() << "a dialog stayed open";
+      dialog->reject();
+      return;
+    }
+    if (auto* printing = qobject_cast<QPrintDialog*>(dialog); printing && !press.dialog_seen) {
+      press.dialog_seen = true;
+      if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+        for (int i = 0; i < printers->count(); ++i) press.printers << printers->itemText(i);
+        press.chosen = printers->currentText();
+      }
+      answer(*dialog);
+    } else if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
+      ++press.box_count;
+      press.button_back_at_box = !print.isHidden();
+      press.box_title = message->windowTitle().toStdString();
+      press.box_prompt = message->text().toStdString();
+      message->reject();
+    }
+  });
+  poll.start(20);
+  QTest::mouseClick(&print, Qt::LeftButton);
+  poll.stop();
+  EXPECT_FALSE(print.isHidden());
+  return press;
+}
+
+class PrintSystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString socket = SocketOf(PrintSystemFolder());
+    if (socket.isEmpty() || !QFileInfo::exists(socket))
+      GTEST_SKIP() << "no private print system (see the print_system.start entry)";
+    UseScheduler(socket);
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  }
+
+  void ExpectTheFailureBox(const PrintPress& press) {
+    EXPECT_TRUE(press.dialog_seen);
+    EXPECT_EQ(press.box_count, 1) << "the print dialog, then the one failure box";
+    EXPECT_TRUE(press.button_back_at_box) << "the box opened while the print button was hidden";
+    EXPECT_SAME_TEXT("印刷", press.box_title);
+    EXPECT_SAME_TEXT(" 印刷できませんでした。プリンターを確かめてください。", press.box_prompt);
+  }
+
+  Form1 form_;
+};
+
+TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
+  EXPECT_EQ(QPrinterInfo::defaultPrinterName(), QString::fromLatin1(kQueue));
+  const auto before = JobsOf(kQueue);
+  const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.reject(); });
+  EXPECT_TRUE(press.dialog_seen);
+  EXPECT_TRUE(press.printers.contains(QString::fromLatin1(kQueue)))
+      << press.printers.join(',').toStdString();
+  EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
+  EXPECT_EQ(press.box_count, 0);
+  EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+}
+
+TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
+  const auto before = JobsOf(kQueue);
+  const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
+  EXPECT_TRUE(press.dialog_seen);
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  // cups-pdf names its file after the job ("...-job_7.pdf").
+  const QStringList made = QDir(QDir(PrintSystemFolder()).filePath(QStringLiteral("out")))
+                               .entryList({QStringLiteral("*job_%1.pdf").arg(jobs[0].id)});
+  ASSERT_EQ(made.size(), 1) << "no page from cups-pdf for job " << jobs[0].id;
+  const QString pdf = QDir(PrintSystemFolder()).filePath(QStringLiteral("out/") + made[0]);
+
+  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+      << info->toStdString();
+  // cups-pdf's round trip through PostScript keeps the page but not the
+  // text's Unicode; the scheduler keeps the document it was sent.
+  const QString sent =
+      QDir(PrintSystemFolder())
+          .filePath(QStringLiteral("spool/d%1-001").arg(jobs[0].id, 5, 10, QLatin1Char('0')));
+  const auto text =
+      RunTool(QStringLiteral(WIDMARK_PDFTOTEXT),
+              {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sent, QStringLiteral("-")});
+  ASSERT_TRUE(text) << sent.toStdString();
+  const QString flat = WithoutBlanks(*text);
+  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, "");
+  for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
+    const WorksheetRow* row = sheet.Find(item);
+    ASSERT_NE(row, nullptr);
+    const std::string& shown = item == WorksheetItem::Breath ? row->Value : row->Working;
+    EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
+        << row->Name << ": " << shown << "\n"
+        << text->toStdString();
+  }
+}
+
+TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
+  qputenv("PRINTER", kRefusingQueue);  // the dialog's default, as lpoptions -d would make it
+  const auto before = JobsOf(kRefusingQueue);
+  const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
+  qunsetenv("PRINTER");
+  EXPECT_EQ(press.chosen, QString::fromLatin1(kRefusingQueue));
+  ExpectTheFailureBox(press);
+  EXPECT_TRUE(NewJobsSettled(kRefusingQueue, before).empty());
+}
+
+// A scheduler of one test alone, the spare one, started anew.
+class OwnScheduler {
+ public:
+  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {}
+  ~OwnScheduler() {
+    if (started_) Stop();
+  }
+  bool Start() {
+    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
+    return started_;
+  }
+  OwnScheduler(const OwnScheduler&) = delete;
+  OwnScheduler& operator=(const OwnScheduler&) = delete;
+
+  QString Socket() const { return SocketOf(folder_.path()); }
+  bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
+  // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
+  bool Signal(int signal) {
+    QFile pid(folder_.filePath(QStringLiteral("cupsd.pid")));
+    return pid.open(QIODevice::ReadOnly) && ::kill(pid.readAll().trimmed().toInt(), signal) == 0;
+  }
+
+ private:
+  inline static const QString kScript = QStringLiteral(WIDMARK_PRIVATE_PRINT_SYSTEM);
+  QDir folder_;
+  bool started_ = false;
+};
+
+// While the dialog waits for a hung scheduler: whether the window's thread
+// kept running timers and painting the window, and the dialog waiting.
+struct WhileHung {
+  int ticks = 0;
+  bool waiting = false, painted = false;
+};
+
+// Hangs `scheduler` as 印刷 is pressed; `during` runs 300 ms into the wait,
+// and the scheduler comes back after a second.
+template <typename During>
+PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& seen,
+                               During during) {
+  return PressPrint(form, [&](QDialog& dialog) {
+    EXPECT_TRUE(scheduler.Signal(SIGSTOP));
+    auto* tick = new QTimer(&form);
+    QObject::connect(tick, &QTimer::timeout, &form, [&, tick, dialog = QPointer<QDialog>(&dialog)] {
+      ++seen.ticks;
+      if (seen.ticks == 15) {
+        auto* waiting = dynamic_cast<WaitingPrintDialog*>(dialog.data());
+        seen.waiting = waiting && waiting->Waiting();
+        seen.painted = !form.grab().isNull();
+        during(dialog.data());
+      }
+      if (seen.ticks == 50) {
+        EXPECT_TRUE(scheduler.Signal(SIGCONT));
+        tick->deleteLater();
+      }
+    });
+    tick->start(20);
+    dialog.accept();
+  });
+}
+
+// The tests whose scheduler hangs or goes away: on the spare one.
+class OwnPrintSystem : public PrintSystem {
+ protected:
+  void SetUp() override {
+    PrintSystem::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(scheduler_.Start());
+    UseScheduler(scheduler_.Socket());
+  }
+
+  OwnScheduler scheduler_;
+};
+
+TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
+  bool stopped = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    stopped = scheduler_.Stop();
+    dialog.accept();
+  });
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
+  ExpectTheFailureBox(press);
+}
+
+TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
+  const auto before = JobsOf(kQueue);
+  WhileHung seen;
+  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog*) {});
+  EXPECT_TRUE(seen.waiting) << "印刷 did not wait for the scheduler";
+  EXPECT_TRUE(seen.painted);
+  EXPECT_GE(seen.ticks, 50) << "the window's thread stood still";
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+}
+
+TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
+  const auto before = JobsOf(kQueue);
+  WhileHung seen;
+  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog* dialog) {
+    if (dialog) dialog->reject();
+  });
+  EXPECT_TRUE(seen.waiting);
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  QTest::qWait(1500);  // the scheduler back, had anything been sent
+  EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+}
+
+}  // namespace
+}  // namespace widmark::testing

@@ -1,0 +1,45 @@
+// The start-up code that main runs: Qt's own texts in Japanese, and the one
+// window that goes with its close.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/text_compare.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/startup.h"
+
+namespace widmark {
+namespace {
+
+QString StandardButtonText(QDialogButtonBox::StandardButton which) {
+  QDialogButtonBox buttons(which);
+  return buttons.button(which)->text();
+}
+
+// Qt's standard buttons (those of the print dialog among them) speak English
+// until the translation is in.
+TEST(InstallQtTranslation, MakesQtsOwnDialogTextsJapanese) {
+  ASSERT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"))
+      << "a translation was installed before the test";
+  ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance()))
+      << "Qt's Japanese translation is needed: install qt6-translations-l10n";
+  EXPECT_SAME_TEXT("キャンセル", StandardButtonText(QDialogButtonBox::Cancel).toStdString());
+  EXPECT_SAME_TEXT("印刷", QCoreApplication::translate("QPrintDialog", "Print").toStdString());
+}
+
+TEST(ShowMainWindow, ShowsTheWindowWhichGoesOnceClosed) {
+  const QPointer<Form1> window = ShowMainWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+  window->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+}
+
+}  // namespace
+}  // namespace widmark

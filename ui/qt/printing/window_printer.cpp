@@ -1,0 +1,126 @@
+#include "window_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "page_painter.h"
+#include "print_job_check.h"
+#include "ui/window/control_table.h"
+#include "waiting_print_dialog.h"
+
+namespace widmark {
+namespace {
+
+// The window's caption, also the name of the print job and of a PDF file.
+const QString kDocumentName = QString::fromUtf8(Form1Window().caption);
+
+bool IsWritableFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  return !folder.isEmpty() && info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  // Qt's PDF printer, unlike QPdfWriter, draws in greys when asked to; it
+  // writes into a file of its own, read back once complete.
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return {};
+  const QString path = folder.filePath(QStringLiteral("page.pdf"));
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(path);
+  pdf.setDocName(printer.docName());
+  pdf.setCreator(printer.creator());
+  pdf.setResolution(printer.resolution());
+  pdf.setPageLayout(printer.pageLayout());
+  pdf.setColorMode(printer.colorMode());
+
+  QPainter painter;
+  if (!painter.begin(&pdf)) return {};
+  const bool painted =
+      PaintPages(painter, pdf, PageArea(pdf.pageLayout(), pdf.resolution()), window, worksheet);
+  if (!painter.end() || !painted) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+bool IsCompletePdf(const QByteArray& pdf) {
+  return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
+}
+
+bool WritePdfFile(const QString& path, const QByteArray& pdf) {
+  if (!IsCompletePdf(pdf)) return false;
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    // Renaming a file over a device or a pipe would replace it.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const bool written = file.write(pdf) == pdf.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+  }
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+}
+
+void OfferPdfFile(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) return;
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!IsWritableFolder(folder)) folder = QDir::homePath();
+  if (!IsWritableFolder(folder))
+    folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  printer.setOutputFileName(QDir(folder).filePath(kDocumentName + QStringLiteral(".pdf")));
+}
+
+PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  if (!printer.outputFileName().isEmpty())
+    return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
+               ? PrintResult::Printed
+               : PrintResult::Failed;
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return PrintResult::Failed;
+  const bool painted = PaintPages(
+      painter, printer, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
+  if (!painter.end() || !painted || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
+  const QPrinter::PrinterState state = printer.printerState();
+  return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
+                                                                : PrintResult::Printed;
+}
+
+PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet) {
+  QPrinter printer(QPrinter::HighResolution);  // the default printer, if there is one
+  printer.setDocName(kDocumentName);
+  printer.setCreator(kDocumentName);
+  OfferPdfFile(printer);
+
+  // On the heap and watched: a dialog on the stack would be freed twice if
+  // the window took its children with it while the dialog is open.
+  const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
+  dialog->setWindowTitle(QStringLiteral("印刷"));
+  // The pages belong together: no ranges, no selection.
+  dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+  const bool unreachable = dialog && dialog->Unreachable();
+  delete dialog;
+  if (unreachable) return PrintResult::Failed;
+  if (!accepted) return PrintResult::Cancelled;
+  // PDF output with no file would print nothing at all.
+  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+    return PrintResult::Failed;
+  return PrintWindowPage(printer, window, worksheet);
+}
+
+}  // namespace widmark

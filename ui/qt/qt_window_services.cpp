@@ -1,0 +1,186 @@
+#include "qt_window_services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/calculation_inputs.h"
+#include "ui/qt/printing/window_printer.h"
+#include "ui/qt/widgets/caption_label.h"
+
+namespace widmark {
+
+// Holds back a close of the window while one of the services' dialogs is
+// open: the dialog would otherwise die with the window inside its exec().
+class QtWindowServices::CloseGuard : public QObject {
+ public:
+  explicit CloseGuard(QtWindowServices& services) : services_(services) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) services_.closing_ = false;
+    if (event->type() != QEvent::Close) return false;
+    // From now on no box opens: a press still queued, or an accessibility
+    // action's delayed click, may run a command after the close.
+    services_.closing_ = true;
+    if (!services_.DialogOpen()) return false;
+    event->ignore();
+    // Every dialog, also one that a dialog opened (the print dialog's own).
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+        dialog->reject();
+    return true;
+  }
+
+ private:
+  QtWindowServices& services_;
+};
+
+// Counts a dialog as open for its lifetime; the last one to close carries
+// out a close that was held back.
+class QtWindowServices::OpenDialog {
+ public:
+  explicit OpenDialog(QtWindowServices& services) : services_(services) {
+    ++services_.open_dialogs_;
+  }
+  ~OpenDialog() {
+    if (--services_.open_dialogs_ > 0 || !services_.closing_) return;
+    // Queued, so that the command that opened the dialog runs to its end first.
+    QWidget* window = &services_.window_;
+    QTimer::singleShot(0, window, [window] { window->close(); });
+  }
+  OpenDialog(const OpenDialog&) = delete;
+  OpenDialog& operator=(const OpenDialog&) = delete;
+
+ private:
+  QtWindowServices& services_;
+};
+
+namespace {
+
+// The style may make a box's text selectable with the mouse, and a
+// selectable label lays its text out as a rich text document, which sizing
+// the box does a few dozen times over. Shown alike either way, the text is
+// laid out plainly until the pointer first comes over it, and selectable
+// from then on.
+class SelectableUnderPointer : public QObject {
+ public:
+  explicit SelectableUnderPointer(QLabel& label)
+      : QObject(&label), flags_(label.textInteractionFlags()) {
+    label.setTextInteractionFlags(Qt::NoTextInteraction);
+    label.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick)
+      return false;
+    watched->removeEventFilter(this);
+    // Before the label handles the press: a drag from it selects at once.
+    static_cast<QLabel*>(watched)->setTextInteractionFlags(flags_);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  const Qt::TextInteractionFlags flags_;
+};
+
+}  // namespace
+
+QtWindowServices::QtWindowServices(QWidget& window)
+    : window_(window), close_guard_(std::make_unique<CloseGuard>(*this)) {
+  window_.installEventFilter(close_guard_.get());
+}
+
+QtWindowServices::~QtWindowServices() = default;
+
+QString PromptText(std::string_view prompt) {
+  return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
+}
+
+template <class Control>
+Control* QtWindowServices::Find(std::string_view name) const {
+  auto* control = window_.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+  if (!control)
+    qWarning("The window has no control %.*s of that kind", int(name.size()), name.data());
+  return control;
+}
+
+MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
+  const bool yes_no = request.Buttons == ButtonSet::YesNo;
+  // The window is closing: the box counts as closed at once.
+  if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
+
+  const OpenDialog open(*this);
+  // On the heap and watched, like the print dialog.
+  const QPointer<QMessageBox> box = new QMessageBox(&window_);
+  box->setWindowTitle(QString::fromUtf8(request.Title));
+  box->setFont(window_.font());  // the window's Japanese face, not the desktop's
+  box->setIcon(QMessageBox::NoIcon);
+  box->setTextFormat(Qt::PlainText);
+  // Where the style lets the keyboard at the text too, it stays as it is.
+  constexpr Qt::TextInteractionFlags kByMouse =
+      Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && label->textInteractionFlags() != Qt::NoTextInteraction &&
+      !(label->textInteractionFlags() & ~kByMouse))
+    new SelectableUnderPointer(*label);
+  box->setText(PromptText(request.Prompt));
+
+  // Buttons of one role keep the order they were added in every platform's
+  // layout; Yes and No roles would be swapped by some.
+  QPushButton* first = box->addButton(yes_no ? QStringLiteral("はい") : QStringLiteral("OK"),
+                                      QMessageBox::ActionRole);
+  QPushButton* last =
+      yes_no ? box->addButton(QStringLiteral("いいえ"), QMessageBox::ActionRole) : first;
+  box->setDefaultButton(first);
+  box->setEscapeButton(last);
+  box->exec();
+
+  const bool yes = box && box->clickedButton() == first && !closing_;
+  delete box;
+  if (!yes_no) return MessageReply::Ok;
+  return yes ? MessageReply::Yes : MessageReply::No;
+}
+
+std::string QtWindowServices::GetText(std::string_view text_box) {
+  const auto* edit = Find<QLineEdit>(text_box);
+  return edit ? edit->text().toStdString() : std::string();
+}
+
+void QtWindowServices::SetText(std::string_view text_box, std::string_view text) {
+  if (auto* edit = Find<QLineEdit>(text_box)) edit->setText(QString::fromUtf8(text));
+}
+
+void QtWindowServices::SetCaption(std::string_view label, std::string_view caption) {
+  if (auto* control = Find<CaptionLabel>(label)) control->SetCaption(QString::fromUtf8(caption));
+}
+
+void QtWindowServices::SetVisible(std::string_view button, bool visible) {
+  if (auto* control = Find<QPushButton>(button)) control->setVisible(visible);
+}
+
+PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
+  if (closing_) return PrintResult::Cancelled;
+  const OpenDialog open(*this);
+  return PrintWindowWithDialog(window_, worksheet);
+}
+
+PrintTime QtWindowServices::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {now.date().year(), now.date().month(),  now.date().day(),
+          now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+void QtWindowServices::CloseWindow() { window_.close(); }
+
+}  // namespace widmark

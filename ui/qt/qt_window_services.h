@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "ui/window/window_services.h"
+
+class QObject;
+class QWidget;
+
+namespace widmark {
+
+// WindowServices over a Qt window whose controls carry their designed names as
+// objectName: QLineEdit text boxes, CaptionLabel labels, QPushButton buttons.
+//
+// The window outlives every box and dialog these services open: a close that
+// arrives while one is open (the window's close box, a queued close, an
+// assistive tool) rejects the open dialogs instead, and the window closes once
+// the last of them has returned. Once a close has arrived, no box or dialog
+// opens until the window is shown again.
+class QtWindowServices : public WindowServices {
+ public:
+  explicit QtWindowServices(QWidget& window);
+  ~QtWindowServices() override;
+  QtWindowServices(const QtWindowServices&) = delete;
+  QtWindowServices& operator=(const QtWindowServices&) = delete;
+
+  // A modal box over the window, with no icon. "OK", or "はい" then "いいえ",
+  // laid out in that order whatever the platform's button order, the first
+  // the default; Escape or closing the box presses OK, or No.
+  MessageReply ShowMessage(const MessageRequest& request) override;
+
+  std::string GetText(std::string_view text_box) override;
+  void SetText(std::string_view text_box, std::string_view text) override;
+  void SetCaption(std::string_view label, std::string_view caption) override;
+  void SetVisible(std::string_view button, bool visible) override;
+  // The print dialog, then the page; see PrintWindowWithDialog.
+  PrintResult PrintWindow(const Worksheet& worksheet) override;
+  PrintTime Now() override;
+  void CloseWindow() override;
+
+  // True while a box or the print dialog of these services is open.
+  bool DialogOpen() const { return open_dialogs_ > 0; }
+
+ private:
+  class CloseGuard;
+  class OpenDialog;
+
+  template <class Control>
+  Control* Find(std::string_view name) const;
+
+  QWidget& window_;
+  int open_dialogs_ = 0;
+  bool closing_ = false;  // the window was asked to close, and not shown since
+  std::unique_ptr<QObject> close_guard_;
+};
+
+// A prompt as a message box shows it: each LineBreak becomes one "\n".
+QString PromptText(std::string_view prompt);
+
+}  // namespace widmark
