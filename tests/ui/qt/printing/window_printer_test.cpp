@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/version.h"
 #include "poppler_reading.h"
 #include "support/input_boxes.h"
 #include "support/tiny_filesystem.h"
@@ -793,8 +794,7 @@ TEST_F(PrintDialog, CancelledPrintsNothing) {
   TestWindow window;
   bool answered = false;
   AnswerPrintDialog(false, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(
-                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+  EXPECT_EQ(PrintWindowWithDialog(window, MakeWorksheet(InitialInputTexts(), kPrintedAt, kVersion)),
             PrintResult::Cancelled);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(QFile::exists(home.FilePath(kOfferedName)));
@@ -806,8 +806,7 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
   window.button->hide();
   bool answered = false;
   AnswerPrintDialog(true, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(
-                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+  EXPECT_EQ(PrintWindowWithDialog(window, MakeWorksheet(InitialInputTexts(), kPrintedAt, kVersion)),
             PrintResult::Printed);
   EXPECT_TRUE(answered);
   const QString pdf = home.FilePath(kOfferedName);
@@ -817,7 +816,7 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
                                                 pdf, QStringLiteral("-")});
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->contains(QStringLiteral("0.1710825893")));
-  EXPECT_TRUE(text->contains(QStringLiteral(WIDMARK_TEST_VERSION)));
+  EXPECT_TRUE(text->contains(QString::fromLatin1(kVersion)));
 }
 
 }  // namespace
