@@ -69,8 +69,9 @@ class Form1Layout : public Form1Test {
     EXPECT_TRUE(widget.testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(widget.font().family(), AskedFace());
     EXPECT_DOUBLE_EQ(widget.font().pointSizeF(), parts[0].toDouble());
-    EXPECT_EQ(widget.font().weight(), parts.contains("bold") ? QFont::Bold : QFont::Normal);
-    EXPECT_EQ(widget.font().italic(), parts.contains("italic"));
+    EXPECT_EQ(widget.font().weight(),
+              parts.contains(QStringLiteral("bold")) ? QFont::Bold : QFont::Normal);
+    EXPECT_EQ(widget.font().italic(), parts.contains(QStringLiteral("italic")));
     EXPECT_FALSE(widget.font().underline());
     EXPECT_FALSE(widget.font().strikeOut());
   }

@@ -107,7 +107,7 @@ std::vector<PressCase> PressCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PressUnderADialog, ::testing::ValuesIn(PressCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& test) { return CaseName(test.param); });
 
 struct CloseCase {
   Opener opener;
@@ -151,7 +151,7 @@ std::vector<CloseCase> CloseCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseUnderADialog, ::testing::ValuesIn(CloseCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& test) { return CaseName(test.param); });
 
 }  // namespace
 }  // namespace widmark::testing

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowImage,
                                            ImageCase{"ButtonShown", 1, false},
                                            ImageCase{"ButtonHiddenSharp", 3, true},
                                            ImageCase{"ButtonShownSharp", 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Every word lies inside the printable area (in points, from the paper's
 // corner): nothing of the worksheet runs into the margins or off the paper.
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LongTypedTextA4",
             Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
             QPageSize::A4, QPageLayout::Portrait}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class PageMargins : public ::testing::TestWithParam<PageCase> {};
 
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
                  QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Margins larger than 10 mm that the printer is set to are kept.
 TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
                                            StateCase{"Error", QPrinter::Error, PrintResult::Failed},
                                            StateCase{"Aborted", QPrinter::Aborted,
                                                      PrintResult::Failed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct NewPageCase {
   const char* name;
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewPageCase{"A4", QPageSize::A4, false, false, PrintResult::Printed},
                       NewPageCase{"A6", QPageSize::A6, true, true, PrintResult::Printed},
                       NewPageCase{"A6Refused", QPageSize::A6, false, true, PrintResult::Failed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PdfCase {
   const char* name;
@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfCase{"CutShort", "%PDF-1.4\n1 0 obj\n<< /Type", false},
                       PdfCase{"NoHeader", "1 0 obj\n%%EOF\n", false},
                       PdfCase{"MarkerNotLast", "%PDF-1.4\n%%EOF\n2 0 obj", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -639,7 +639,7 @@ TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
 
   PrintResult result = PrintResult::Printed;
   {
-    const FileSizeLimit limit(size / 2);
+    const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
     ASSERT_TRUE(limit.Set());
     result = PrintInto(pdf, window);
   }
@@ -714,8 +714,9 @@ TEST_P(OfferPdfFileCase, NamesAFileOnlyWhenThereIsNone) {
   }
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*GetParam().file_already ? home.FilePath(GetParam().file_already)
-                                                     : QString());
+  printer.setOutputFileName(*GetParam().file_already
+                                ? home.FilePath(QString::fromLatin1(GetParam().file_already))
+                                : QString());
   OfferPdfFile(printer);
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer.outputFileName(), home.FilePath(QString::fromUtf8(GetParam().offered)));
@@ -727,7 +728,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Documents/Widmark法算定計算.pdf"},
                       OfferCase{"InTheHomeWithoutOne", false, "", "Widmark法算定計算.pdf"},
                       OfferCase{"KeepsAChosenFile", true, "chosen.pdf", "chosen.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 QString OfferedInTheTemporaryFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -773,7 +774,7 @@ void AnswerPrintDialog(bool accept, bool* answered) {
     } else if (++tries > 200) {
       timer->deleteLater();
       for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        if (auto* open = qobject_cast<QDialog*>(widget)) open->reject();
     }
   });
   timer->start(25);

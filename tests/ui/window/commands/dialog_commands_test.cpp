@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         InformationCase{"Warning", WarningCommand, Dialog::Warning, {"地獄への警告"}},
         InformationCase{"Effects", EffectsCommand, Dialog::Effects, {"影響"}},
         InformationCase{"Defaults", DefaultsCommand, Dialog::Defaults, {"ディフ\u30AAルト数値"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
   ModalWindow window;
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, InquiryReply,
                          ::testing::Values(InquiryCase{"Yes", MessageReply::Yes, true},
                                            InquiryCase{"NoOrDismissed", MessageReply::No, false},
                                            InquiryCase{"Ok", MessageReply::Ok, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InquiryCommand, EveryPressAsksAgainAndAnswersOnlyItsOwnReply) {
   const std::vector<std::vector<MessageReply>> sequences = {
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"Command11", DefaultsCommand, {}},
                       DialogCase{"Command5Yes", InquiryCommand, {MessageReply::Yes}},
                       DialogCase{"Command5No", InquiryCommand, {MessageReply::No}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 // The control table is the one place that binds a button to its command: a
 // press of each explanatory button, run from the table, shows its boxes.

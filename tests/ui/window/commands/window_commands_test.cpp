@@ -124,7 +124,7 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
 INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandWith,
                          ::testing::Values(PrintResult::Printed, PrintResult::Cancelled,
                                            PrintResult::Failed),
-                         [](const auto& info) { return ResultName(info.param); });
+                         [](const auto& test) { return ResultName(test.param); });
 
 struct PrintOutcome {
   PrintResult result;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandTells,
                          ::testing::Values(PrintOutcome{PrintResult::Printed, false},
                                            PrintOutcome{PrintResult::Cancelled, false},
                                            PrintOutcome{PrintResult::Failed, true}),
-                         [](const auto& info) { return ResultName(info.param.result); });
+                         [](const auto& test) { return ResultName(test.param.result); });
 
 TEST(PrintCommand, ShowsItsButtonAgainWhenThePrintThrows) {
   RecordingWindowServices window;
