@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -25,6 +27,7 @@
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/command_button.h"
 #include "ui/qt/widgets/control_look.h"
+#include "ui/qt/widgets/qt_caption_reading.h"
 #include "ui/qt/widgets/text_box.h"
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
@@ -40,6 +43,14 @@ QIcon ProgramIcon() {
   icon.addFile(QStringLiteral(":/icons/widmark-16x16-16.png"));
   icon.addFile(QStringLiteral(":/icons/widmark-32x32-2.png"));
   return icon;
+}
+
+// A plain widget is a filler to a screen reader; the window is a frame,
+// which it announces by its title.
+QAccessibleInterface* Form1Frame(const QString&, QObject* object) {
+  if (auto* form = dynamic_cast<Form1*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
+  return nullptr;
 }
 
 // A push button draws "\n" as a line break; the caption is broken where the
@@ -113,6 +124,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
   InstallAccessibility();
+  static const bool kFrameInstalled = [] {
+    QAccessible::installFactory(Form1Frame);
+    return true;
+  }();
+  (void)kFrameInstalled;
   FollowDesktopColours();
   qApp->installEventFilter(this);
   setAutoFillBackground(true);

@@ -11,60 +11,11 @@
 #include "support/designed_controls.h"
 #include "support/input_boxes.h"
 #include "support/text_compare.h"
-#include "ui/qt/accessibility.h"
 
 namespace widmark::testing {
 namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-struct Reading {
-  const char* caption;
-  const char* read;
-};
-
-TEST(ReadableCaption, DropsTheBlanksThatOnlyPlaceACaption) {
-  for (const Reading& reading : {
-           Reading{"", ""},
-           Reading{"　　　　　", ""},
-           Reading{"計算する", "計算する"},
-           // At either end.
-           Reading{"            飲酒日本酒の量（単位はＣＣ）", "飲酒日本酒の量（単位はＣＣ）"},
-           Reading{"　ウィドマーク法呼気中アルコール濃度算定法　",
-                   "ウィドマーク法呼気中アルコール濃度算定法"},
-           Reading{" 0.7947以下の数値を使用すべきでしょう。",
-                   "0.7947以下の数値を使用すべきでしょう。"},
-           // A run between full-width characters; a line break.
-           Reading{"既定値　　　の説明", "既定値の説明"},
-           Reading{"既定値\nの説明", "既定値の説明"},
-           Reading{"下さい。　　　　酒税法", "下さい。酒税法"},
-           // A run beside an ASCII character parts words.
-           Reading{"異なる　　1900～2300", "異なる 1900～2300"},
-           Reading{"Ver11   text", "Ver11 text"},
-           // Letters spaced out one by one, three or more of them.
-           Reading{"飲　酒　運　転　を　撲　滅　し　ょ　う　！　！", "飲酒運転を撲滅しょう！！"},
-           Reading{"－－－　　　飲　酒　運　転", "－－－飲酒運転"},
-           Reading{"a b c", "abc"},
-           // A single blank between words stays.
-           Reading{"１　この計算書は", "１　この計算書は"},
-           Reading{"ご注意下さい。　参考数値", "ご注意下さい。　参考数値"},
-           Reading{"飲　酒", "飲　酒"},
-           Reading{"Ver11\u3000呼気中", "Ver11\u3000呼気中"},
-       }) {
-    EXPECT_SAME_TEXT(reading.read,
-                     ReadableCaption(QString::fromUtf8(reading.caption)).text.toStdString())
-        << reading.caption;
-  }
-}
-
-TEST(ReadableCaption, KnowsWhereEachUnitStandsInTheCaption) {
-  const QString caption = QStringLiteral("  分　　の\n説明");
-  const ReadCaption read = ReadableCaption(caption);
-  ASSERT_EQ(read.text, QStringLiteral("分の説明"));
-  ASSERT_EQ(read.source.size(), read.text.size());
-  for (qsizetype i = 0; i < read.text.size(); ++i)
-    EXPECT_EQ(caption[read.source[i]], read.text[i]) << i;
-}
 
 class Accessibility : public Form1Test {
  protected:

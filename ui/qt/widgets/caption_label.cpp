@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/accessibility.h"
 #include "ui/qt/widgets/caption_metrics.h"
+#include "ui/qt/widgets/qt_caption_reading.h"
 #include "ui/qt/widgets/window_colours.h"
 
 namespace widmark {
