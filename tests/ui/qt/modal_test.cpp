@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +15,6 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/startup.h"
 #include "ui/qt/support/modal_watch.h"
-#include "ui/qt/widgets/caption_label.h"
 
 namespace widmark::testing {
 namespace {

@@ -14,13 +14,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
-#include <QScopeGuard>
 #include <QString>
 #include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>

@@ -1,11 +1,8 @@
 // The real window printed into PDF files: on every common paper size, drawn
 // as the widgets paint themselves, in colour or in greys.
 
-#include <QApplication>
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "core/worksheet.h"
@@ -25,7 +21,6 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/page_painter.h"
 #include "ui/qt/printing/window_printer.h"
-#include "ui/window/control_table.h"
 
 namespace widmark {
 namespace {
