@@ -97,8 +97,9 @@ struct Scan {
   if (mantissa.front() == '-') mantissa.remove_prefix(1);
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_not_of("0.");  // a nonzero digit
-  const std::int64_t leading = first < point ? std::min<std::int64_t>(point - first, kFar) - 1
-                                             : -std::min<std::int64_t>(first - point, kFar);
+  const std::int64_t leading = first < point
+                                   ? std::min(static_cast<std::int64_t>(point - first), kFar) - 1
+                                   : -std::min(static_cast<std::int64_t>(first - point), kFar);
   std::int64_t exponent = 0;
   if (mark < number.size()) {
     std::string_view digits = number.substr(mark + 1);

@@ -46,7 +46,7 @@ void ReadEach(benchmark::State& state, const std::array<std::string_view, N>& te
       benchmark::DoNotOptimize(value);
     }
   }
-  state.SetItemsProcessed(state.iterations() * N);
+  state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(N));
 }
 
 void FromCharsClean(benchmark::State& state) {

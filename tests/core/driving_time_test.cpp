@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <string>
 
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // search overflows far out: -1.66e8 / 1e-305.
                       TimeCase{"FaultOnTheWay", With({{13, "1e-305"}}), kUnavailable, kUnavailable,
                                AtWorst(Found(309, 249)), AtWorst(Found(465, 405))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
   struct Split {

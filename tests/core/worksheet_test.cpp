@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kZero,
                      {"-0.35632763973913", "分布係数 0.96、減少率 0.11、換算率 2300", kZero},
                      {"-0.697518797", "分布係数 0.6、減少率 0.19、換算率 1900", kZero}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Figures of the initial texts that a reader can check by hand.
 TEST(Worksheet, InitialTextsGiveTheKnownFigures) {
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"FourByteCharactersCut", Repeated("🍺", 30), "「" + Repeated("🍺", 24) + "…」"},
         QuotedCase{"TwentyFourWideWhole", Repeated("０", 24), "「" + Repeated("０", 24) + "」"},
         QuotedCase{"EmptyWhole", "", "「」"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Refused inputs and arithmetic faults: one row says why, in place of the
 // steps, the verdict and the range ends.
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "アルコール体内分布係数と換算率を確かめてください。"},
         NoStepsCase{"HugeVolume", Typed({{Sake, "1e999"}}), WorksheetItem::Fault, kFault,
                     "数値が大きすぎるため、計算できません。入力した数値を確かめてください。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A value at the typed factors, but none at the first range end (r 0.6 takes
 // the ten-decimal scaling of C beyond the largest double): one Fault row
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分",
               "あと6時間45分"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Worksheet, PlotsTheBreathValueOnlyAfterAComputedValue) {
   const Worksheet initial = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");

@@ -368,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineShape{"Effects", 0, {2, 4, 6, 8, 10}, {}},
                       LineShape{"Defaults", 0, {2, 4, 6, 8}, {}}, LineShape{"Inquiry", 0, {}, {}},
                       LineShape{"Inquiry", 1, {2, 4, 6}, {}}, LineShape{"Inquiry", 2, {}, {}}),
-    [](const auto& info) {
-      return std::string(info.param.dialog) + "Box" + std::to_string(info.param.index + 1);
+    [](const auto& test) {
+      return std::string(test.param.dialog) + "Box" + std::to_string(test.param.index + 1);
     });
 
 TEST(LinesOfBlanks, AreTheseBlanksExactly) {

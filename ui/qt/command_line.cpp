@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "core/version.h"
+
 namespace widmark {
 namespace {
 
@@ -47,7 +49,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   // A core application only, which needs no display; the window's comes later.
   QCoreApplication probe(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("widmark"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(WIDMARK_VERSION));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(

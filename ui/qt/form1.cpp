@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>

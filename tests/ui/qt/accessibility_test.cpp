@@ -327,7 +327,7 @@ TEST_F(Accessibility, EveryEventIsBackedByAnInterfaceOfItsObject) {
   QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
   QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
   TextBox("Text4").setFocus();
-  QTest::keyClicks(&TextBox("Text4"), "12");
+  QTest::keyClicks(&TextBox("Text4"), QStringLiteral("12"));
   QTest::keyClick(&TextBox("Text4"), Qt::Key_Home);
   QTest::keyClick(&TextBox("Text4"), Qt::Key_End, Qt::ShiftModifier);
   ASSERT_FALSE(events.Of().empty());
@@ -361,7 +361,7 @@ TEST_F(Accessibility, ATextBoxAnnouncesWhatIsTypedAndWhereTheCaretGoes) {
   QLineEdit& box = TextBox("Text3");
   box.setFocus();
   box.selectAll();
-  QTest::keyClicks(&box, "8");
+  QTest::keyClicks(&box, QStringLiteral("8"));
   QTest::keyClick(&box, Qt::Key_Home);
   box.setText(QStringLiteral("65"));
   std::vector<QAccessible::Event> seen;

@@ -18,6 +18,12 @@ namespace {
 // "ＭＳ Ｐゴシック", spelled out so that a slip in the program's copy shows.
 const QString kFace = QString::fromUtf8("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 
+// The face the window's fonts ask for: the designed one, or where it is
+// missing the stand-in by its own name, not through the substitution.
+QString AskedFace() {
+  return QFontDatabase::families().contains(kFace) ? kFace : QStringLiteral("IPAPGothic");
+}
+
 QColor Colour(const std::string& rgb) {
   return rgb == "-" ? QColor() : QColor(QString::fromStdString(rgb));
 }
@@ -61,10 +67,11 @@ class Form1Layout : public Form1Test {
     }
     const QStringList parts = QString::fromStdString(designed.font).split(QLatin1Char(' '));
     EXPECT_TRUE(widget.testAttribute(Qt::WA_SetFont));
-    EXPECT_EQ(widget.font().family(), kFace);
+    EXPECT_EQ(widget.font().family(), AskedFace());
     EXPECT_DOUBLE_EQ(widget.font().pointSizeF(), parts[0].toDouble());
-    EXPECT_EQ(widget.font().weight(), parts.contains("bold") ? QFont::Bold : QFont::Normal);
-    EXPECT_EQ(widget.font().italic(), parts.contains("italic"));
+    EXPECT_EQ(widget.font().weight(),
+              parts.contains(QStringLiteral("bold")) ? QFont::Bold : QFont::Normal);
+    EXPECT_EQ(widget.font().italic(), parts.contains(QStringLiteral("italic")));
     EXPECT_FALSE(widget.font().underline());
     EXPECT_FALSE(widget.font().strikeOut());
   }
@@ -183,7 +190,7 @@ TEST_F(Form1Layout, TheWindowHasItsCaptionSizeColourIconAndFont) {
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
   EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
 
-  EXPECT_EQ(form->font().family(), kFace);
+  EXPECT_EQ(form->font().family(), AskedFace());
   EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9);
   EXPECT_EQ(form->font().weight(), QFont::Normal);
 }

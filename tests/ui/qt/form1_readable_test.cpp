@@ -155,7 +155,7 @@ TEST_P(Readable, AChangeOfDesktopSchemeIsFollowedWhileTheEventLoopRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Readable,
                          ::testing::Values(Desktop{"light", false}, Desktop{"dark", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct Scale {
   const char* name;
@@ -260,7 +260,7 @@ TEST_P(NoGlyphCut, TheRowOfDashesFillsItsLineAboveTheSlogan) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, NoGlyphCut,
                          ::testing::Values(Scale{"OneToOne", 1}, Scale{"Double", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace widmark::testing

@@ -2,7 +2,6 @@
 // a person would look at.
 
 #include <QImage>
-#include <QPainter>
 
 #include "form1_fixture.h"
 

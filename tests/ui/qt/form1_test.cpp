@@ -68,7 +68,7 @@ TEST_F(Form1Test, ShiftTabWalksTheDesignedOrderBackAndWrapsToTheLast) {
 TEST_F(Form1Test, TypingAfterTabReplacesTheTextOfTheBoxTabbedInto) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(FocusName(), "Text2");
-  QTest::keyClicks(QApplication::focusWidget(), "450");
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("450"));
   EXPECT_EQ(TextBox("Text2").text().toStdString(), "450");
 }
 
@@ -211,7 +211,7 @@ TEST_F(Form1Test, ZeroKeepsTheOldResultWhileItsBoxIsOpenThenShowsZero) {
   form->Services().SetCaption("Label24", "0.25");
   for (const char* box : {"Text10", "Text11", "Text12"}) {
     TextBox(box).selectAll();
-    QTest::keyClicks(&TextBox(box), "0");
+    QTest::keyClicks(&TextBox(box), QStringLiteral("0"));
   }
   std::string label_while_open;
   messages->on_show = [&](const MessageRequest&) {
@@ -238,7 +238,7 @@ class Form1LeavesTheResult : public Form1Test, public ::testing::WithParamInterf
 TEST_P(Form1LeavesTheResult, WhenTheInputsAreRefusedOrTheArithmeticFaults) {
   form->Services().SetCaption("Label24", "0.3");
   TextBox(GetParam().box).clear();
-  QTest::keyClicks(&TextBox(GetParam().box), GetParam().typed);
+  QTest::keyClicks(&TextBox(GetParam().box), QString::fromUtf8(GetParam().typed));
   if (std::string_view(GetParam().box) == "Text1") TextBox("Text2").clear();
   QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
 
@@ -309,11 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonPress{"Command9", {"ShowMessage 地獄への警告"}},
                       ButtonPress{"Command10", {"ShowMessage 影響"}},
                       ButtonPress{"Command11", {"ShowMessage ディフオルト数値"}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(Form1Test, ClearThenCalculateAsksForTheDrinkAndKeepsTheTypedDivisor) {
   TextBox("Text13").selectAll();
-  QTest::keyClicks(&TextBox("Text13"), "2300");
+  QTest::keyClicks(&TextBox("Text13"), QStringLiteral("2300"));
   QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
   EXPECT_EQ(TextBox("Text6").text().toStdString(), "0.78");
   EXPECT_EQ(TextBox("Text7").text().toStdString(), "0.15");
@@ -357,7 +357,7 @@ TEST_F(Form1Test, TextBoxesTakeTextOfAnyLength) {
   box.setText(long_text);
   EXPECT_EQ(box.text().size(), long_text.size());
   QTest::keyClick(&box, Qt::Key_End);
-  QTest::keyClicks(&box, "8");
+  QTest::keyClicks(&box, QStringLiteral("8"));
   EXPECT_EQ(box.text().size(), long_text.size() + 1);
 }
 

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -44,7 +43,7 @@ constexpr qint64 kGoneWithinMs = 2'000;
 
 std::uint32_t Seed() {
   if (const char* given = std::getenv("WIDMARK_MONKEY_SEED"))
-    return std::strtoul(given, nullptr, 10);
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   return 20261220;
 }
 
@@ -106,7 +105,7 @@ class ModalMonkey {
 
     // A print is under way further out: setting up the printer may run the
     // event loop before its dialog shows.
-    if (window_->findChild<QPushButton*>("Command3")->isHidden()) return;
+    if (window_->findChild<QPushButton*>(QStringLiteral("Command3"))->isHidden()) return;
 
     const char* name = kButtons[Pick(std::size(kButtons))];
     if (std::string_view(name) == "Command8" && Pick(4) != 0) return;  // long runs of windows
@@ -115,7 +114,8 @@ class ModalMonkey {
     // Runs the command; returns once its boxes and dialogs are answered.
     QTest::mouseClick(button, Qt::LeftButton);
     if (VisibleDialogs() != 0 && !OpenModalDialog()) Fail("a dialog stayed open after its command");
-    if (window_ && !closing_ && window_->findChild<QPushButton*>("Command3")->isHidden())
+    if (window_ && !closing_ &&
+        window_->findChild<QPushButton*>(QStringLiteral("Command3"))->isHidden())
       Fail("the print button stayed hidden");
   }
 
@@ -146,8 +146,8 @@ class ModalMonkey {
 
     const int choice = Pick(20);
     if (choice < 9 && window_) {
-      const auto channel =
-          std::array{Channel::Accessibility, Channel::QueuedClick, Channel::Key}[Pick(3)];
+      const auto channel = std::array{Channel::Accessibility, Channel::QueuedClick,
+                                      Channel::Key}[static_cast<std::size_t>(Pick(3))];
       Press(*window_->findChild<QPushButton*>(
                 QString::fromLatin1(kButtons[Pick(std::size(kButtons))])),
             channel);
@@ -165,7 +165,7 @@ class ModalMonkey {
       dialog->reject();
     } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
       const QList<QAbstractButton*> buttons = box->buttons();
-      buttons[Pick(buttons.size())]->click();
+      buttons[Pick(static_cast<int>(buttons.size()))]->click();
     } else if (qobject_cast<QPrintDialog*>(dialog) && Pick(3) == 0) {
       dialog->accept();  // prints into a PDF file in the test's own home
     } else {

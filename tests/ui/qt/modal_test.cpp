@@ -18,7 +18,6 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/startup.h"
 #include "ui/qt/support/modal_watch.h"
-#include "ui/qt/widgets/caption_label.h"
 
 namespace widmark::testing {
 namespace {
@@ -108,7 +107,7 @@ std::vector<PressCase> PressCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PressUnderADialog, ::testing::ValuesIn(PressCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& test) { return CaseName(test.param); });
 
 struct CloseCase {
   Opener opener;
@@ -172,7 +171,7 @@ std::vector<CloseCase> CloseCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseUnderADialog, ::testing::ValuesIn(CloseCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& test) { return CaseName(test.param); });
 
 }  // namespace
 }  // namespace widmark::testing

@@ -41,7 +41,7 @@ constexpr qint64 kTimeLimitMs = 300'000;
 
 std::uint32_t Seed() {
   if (const char* given = std::getenv("WIDMARK_MONKEY_SEED"))
-    return std::strtoul(given, nullptr, 10);
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   return 20261220;
 }
 
@@ -76,7 +76,8 @@ class MonkeyServices : public WindowServices {
 
   MessageReply ShowMessage(const MessageRequest& request) override {
     shown.push_back(request);
-    label_while_shown.push_back(form_.findChild<CaptionLabel*>("Label24")->Caption());
+    label_while_shown.push_back(
+        form_.findChild<CaptionLabel*>(QStringLiteral("Label24"))->Caption());
     if (request.Buttons == ButtonSet::OkOnly) return MessageReply::Ok;
     // Yes, No, or the box closed another way, which replies No.
     const MessageReply reply = Pick(3) == 0 ? MessageReply::Yes : MessageReply::No;
@@ -95,9 +96,9 @@ class MonkeyServices : public WindowServices {
   }
   PrintTime Now() override { return Real().Now(); }
   PrintResult PrintWindow(const Worksheet&) override {
-    print_button_hidden = form_.findChild<QPushButton*>("Command3")->isHidden();
-    const PrintResult result =
-        std::array{PrintResult::Printed, PrintResult::Cancelled, PrintResult::Failed}[Pick(3)];
+    print_button_hidden = form_.findChild<QPushButton*>(QStringLiteral("Command3"))->isHidden();
+    const PrintResult result = std::array{PrintResult::Printed, PrintResult::Cancelled,
+                                          PrintResult::Failed}[static_cast<std::size_t>(Pick(3))];
     prints.push_back(result);
     return result;
   }
@@ -217,7 +218,7 @@ class Monkey {
       boxes_[i] = form_.findChild<QLineEdit*>(QString::fromUtf8(kInputBoxNamesByNumber[i]));
       expected_texts_[i] = boxes_[i]->text();
     }
-    label_ = form_.findChild<CaptionLabel*>("Label24");
+    label_ = form_.findChild<CaptionLabel*>(QStringLiteral("Label24"));
     expected_label_ = label_->Caption();
   }
 
@@ -247,7 +248,8 @@ class Monkey {
     ASSERT_EQ(label_->Caption().toStdString(), expected_label_.toStdString())
         << "Label24 after " << action;
     for (const char* name : kButtons)
-      ASSERT_FALSE(form_.findChild<QPushButton*>(name)->isHidden()) << name << " left hidden";
+      ASSERT_FALSE(form_.findChild<QPushButton*>(QString::fromLatin1(name))->isHidden())
+          << name << " left hidden";
     ASSERT_TRUE(form_.isVisible());
     if (const QWidget* focus = QApplication::focusWidget()) {
       ASSERT_EQ(qobject_cast<const CaptionLabel*>(focus), nullptr) << "a label took the focus";
@@ -396,8 +398,10 @@ class Monkey {
     return action;
   }
 
-  int Pick(std::size_t n) {
-    return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(random_);
+  // A number below `n`, of n's type.
+  template <class N>
+  N Pick(N n) {
+    return static_cast<N>(std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(random_));
   }
 
   std::mt19937 random_;

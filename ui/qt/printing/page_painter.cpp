@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -155,7 +154,8 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
     std::size_t rows = rest.Rows.size() - 1;
     SheetDrawing part;
     for (; rows > 0; --rows) {
-      const WorksheetSection head{rest.Heading, {rest.Rows.begin(), rest.Rows.begin() + rows}};
+      const WorksheetSection head{
+          rest.Heading, {rest.Rows.begin(), rest.Rows.begin() + static_cast<std::ptrdiff_t>(rows)}};
       part = layout.Section(head, heading, flow.ColumnWidth());
       if (part.height <= flow.Room(lead)) break;
     }

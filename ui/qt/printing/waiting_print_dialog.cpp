@@ -2,14 +2,13 @@
 
 #include <cups/cups.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QTimer>
 #include <atomic>
-#include <string>
+#include <memory>
 #include <thread>
 
 namespace widmark {

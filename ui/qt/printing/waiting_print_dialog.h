@@ -2,7 +2,6 @@
 
 #include <QPrintDialog>
 #include <QStringList>
-#include <memory>
 
 namespace widmark {
 

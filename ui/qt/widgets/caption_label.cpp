@@ -170,7 +170,7 @@ QRect CaptionLabel::CharacterRect(qsizetype index) const {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const qsizetype begin = line_begins_[i];
     if (index < begin || index >= begin + lines[i].size()) continue;
-    const double top = inside.top() + drop_ + i * metrics.LineHeight();
+    const double top = inside.top() + drop_ + static_cast<double>(i) * metrics.LineHeight();
     if (top >= inside.bottom() + 1) return QRect();
     const qsizetype units =
         index + 1 < caption_.size() && caption_[index].isHighSurrogate() ? 2 : 1;

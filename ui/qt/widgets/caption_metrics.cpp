@@ -8,6 +8,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "ui/window/line_breaker.h"
+
 namespace widmark {
 namespace {
 

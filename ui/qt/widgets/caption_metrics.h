@@ -4,13 +4,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QList>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <utility>
-
-#include "ui/window/line_breaker.h"
 
 class QPainter;
 

@@ -1,5 +1,8 @@
 #include "window_fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -10,8 +13,19 @@ void SubstituteWindowFace() {
                             QString::fromUtf8(window.substitute_face));
 }
 
+namespace {
+
+QString WindowFaceFamily() {
+  const WindowDef& window = Form1Window();
+  const QString face = QString::fromUtf8(window.font_face);
+  if (QFontDatabase::families().contains(face)) return face;
+  return QString::fromUtf8(window.substitute_face);
+}
+
+}  // namespace
+
 QFont WindowFace(double points, bool bold, bool italic) {
-  QFont font(QString::fromUtf8(Form1Window().font_face));
+  QFont font(WindowFaceFamily());
   font.setPointSizeF(points);
   font.setBold(bold);
   font.setItalic(italic);

@@ -9,7 +9,9 @@ namespace widmark {
 // application do it, Form1 does not.
 void SubstituteWindowFace();
 
-// The window's face at `points`.
+// The window's face at `points`: the designed face where it is installed,
+// else the stand-in by its own name (asked for through the substitution, each
+// font, style and script of the window would cost fontconfig a fallback sort).
 QFont WindowFace(double points, bool bold = false, bool italic = false);
 
 }  // namespace widmark

@@ -7,6 +7,7 @@
 
 #include "core/calculation_inputs.h"
 #include "core/number_text.h"
+#include "core/version.h"
 #include "core/worksheet.h"
 #include "input_texts.h"
 #include "texts/dialog_texts.h"
@@ -62,7 +63,7 @@ void ClearCommand(WindowServices& window) {
 }
 
 void PrintCommand(WindowServices& window) {
-  const Worksheet worksheet = MakeWorksheet(ReadInputTexts(window), window.Now(), WIDMARK_VERSION);
+  const Worksheet worksheet = MakeWorksheet(ReadInputTexts(window), window.Now(), kVersion);
 
   PrintResult result = PrintResult::Failed;
   {

@@ -65,7 +65,7 @@ void BM_PrintInitialInputs(benchmark::State& state) {
 void BM_PrintMegabyteIn(benchmark::State& state) {
   Form1 window;
   for (int i = 0; i < state.range(0); ++i) {
-    auto* box = window.findChild<QLineEdit*>("Text" + QString::number(i + 1));
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text") + QString::number(i + 1));
     box->setText(box->text() + QString(1 << 20, QLatin1Char('x')));
   }
   window.show();

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreathPlotImage,
                                            PlotCase{"BeforeDrinkingBegan", With(4, "-1")},
                                            PlotCase{"TypedPastTheEnd", With(4, "20")},
                                            PlotCase{"MuchSake", With(1, "2000")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The typed line lies where the axes put its value: with the initial texts
 // the axes run to 7.75 hours and from 0 to 0.5.

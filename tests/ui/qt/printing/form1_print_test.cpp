@@ -1,11 +1,8 @@
 // The real window printed into PDF files: on every common paper size, drawn
 // as the widgets paint themselves, in colour or in greys.
 
-#include <QApplication>
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "core/worksheet.h"
@@ -93,8 +89,8 @@ TEST_P(OnPaper, EverySectionIsThereAndNoInkNearTheEdges) {
   EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.Title))));
   // A wrapped text comes out in pieces, between those of the column beside
   // it: the start of each heading and row, and each figure whole.
-  const auto start = [](const std::string& text) {
-    return WithoutBlanks(QString::fromStdString(text)).left(4);
+  const auto start = [](const std::string& words) {
+    return WithoutBlanks(QString::fromStdString(words)).left(4);
   };
   for (const WorksheetSection& section : sheet.Sections) {
     EXPECT_TRUE(flat.contains(start(section.Heading))) << section.Heading;
@@ -169,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Paper{"LegalLandscape", QPageSize::Legal, QPageLayout::Landscape},
                       Paper{"Statement", QPageSize::Statement, QPageLayout::Portrait},
                       Paper{"StatementLandscape", QPageSize::Statement, QPageLayout::Landscape}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Whether a pixel is a shade of grey, to the rounding of the renderer.
 bool IsGrey(QRgb pixel) {

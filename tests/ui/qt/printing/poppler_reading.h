@@ -18,12 +18,13 @@ namespace widmark::testing {
 
 // Runs one of poppler's tools; fails the test when it is missing.
 inline std::optional<QString> Poppler(const char* program, const QStringList& arguments) {
-  if (QString(program).isEmpty() || QString(program).endsWith("NOTFOUND")) {
+  const QString path = QString::fromLocal8Bit(program);
+  if (path.isEmpty() || path.endsWith(QLatin1String("NOTFOUND"))) {
     ADD_FAILURE() << "pdfinfo and pdftotext are needed: install poppler-utils";
     return std::nullopt;
   }
   QProcess process;
-  process.start(program, arguments);
+  process.start(path, arguments);
   if (!process.waitForFinished(60000) || process.exitCode() != 0) {
     ADD_FAILURE() << program << " failed: " << process.readAllStandardError().toStdString();
     return std::nullopt;

@@ -181,7 +181,7 @@ TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.reject(); });
   EXPECT_TRUE(press.dialog_seen);
   EXPECT_TRUE(press.printers.contains(QString::fromLatin1(kQueue)))
-      << press.printers.join(',').toStdString();
+      << press.printers.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
   EXPECT_EQ(press.box_count, 0);
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());

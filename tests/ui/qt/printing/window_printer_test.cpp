@@ -17,9 +17,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/version.h"
 #include "poppler_reading.h"
 #include "support/input_boxes.h"
 #include "support/tiny_filesystem.h"
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowImage,
                                            ImageCase{"ButtonShown", 1, false},
                                            ImageCase{"ButtonHiddenSharp", 3, true},
                                            ImageCase{"ButtonShownSharp", 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Every word lies inside the printable area (in points, from the paper's
 // corner): nothing of the worksheet runs into the margins or off the paper.
@@ -250,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LongTypedTextA4",
             Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
             QPageSize::A4, QPageLayout::Portrait}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class PageMargins : public ::testing::TestWithParam<PageCase> {};
 
@@ -303,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
                  QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Margins larger than 10 mm that the printer is set to are kept.
 TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
@@ -457,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterEndingIn,
                                            StateCase{"Error", QPrinter::Error, PrintResult::Failed},
                                            StateCase{"Aborted", QPrinter::Aborted,
                                                      PrintResult::Failed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct NewPageCase {
   const char* name;
@@ -487,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewPageCase{"A4", QPageSize::A4, false, false, PrintResult::Printed},
                       NewPageCase{"A6", QPageSize::A6, true, true, PrintResult::Printed},
                       NewPageCase{"A6Refused", QPageSize::A6, false, true, PrintResult::Failed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PdfCase {
   const char* name;
@@ -511,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfCase{"CutShort", "%PDF-1.4\n1 0 obj\n<< /Type", false},
                       PdfCase{"NoHeader", "1 0 obj\n%%EOF\n", false},
                       PdfCase{"MarkerNotLast", "%PDF-1.4\n%%EOF\n2 0 obj", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -639,7 +638,7 @@ TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
 
   PrintResult result = PrintResult::Printed;
   {
-    const FileSizeLimit limit(size / 2);
+    const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
     ASSERT_TRUE(limit.Set());
     result = PrintInto(pdf, window);
   }
@@ -689,8 +688,9 @@ TEST_P(OfferPdfFileCase, NamesAFileOnlyWhenThereIsNone) {
   }
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*GetParam().file_already ? home.FilePath(GetParam().file_already)
-                                                     : QString());
+  printer.setOutputFileName(*GetParam().file_already
+                                ? home.FilePath(QString::fromLatin1(GetParam().file_already))
+                                : QString());
   OfferPdfFile(printer);
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer.outputFileName(), home.FilePath(QString::fromUtf8(GetParam().offered)));
@@ -702,7 +702,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Documents/Widmark法算定計算.pdf"},
                       OfferCase{"InTheHomeWithoutOne", false, "", "Widmark法算定計算.pdf"},
                       OfferCase{"KeepsAChosenFile", true, "chosen.pdf", "chosen.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 QString OfferedInTheTemporaryFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -748,7 +748,7 @@ void AnswerPrintDialog(bool accept, bool* answered) {
     } else if (++tries > 200) {
       timer->deleteLater();
       for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        if (auto* open = qobject_cast<QDialog*>(widget)) open->reject();
     }
   });
   timer->start(25);
@@ -769,8 +769,7 @@ TEST_F(PrintDialog, CancelledPrintsNothing) {
   TestWindow window;
   bool answered = false;
   AnswerPrintDialog(false, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(
-                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+  EXPECT_EQ(PrintWindowWithDialog(window, MakeWorksheet(InitialInputTexts(), kPrintedAt, kVersion)),
             PrintResult::Cancelled);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(QFile::exists(home.FilePath(kOfferedName)));
@@ -782,8 +781,7 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
   window.button->hide();
   bool answered = false;
   AnswerPrintDialog(true, &answered);
-  EXPECT_EQ(PrintWindowWithDialog(
-                window, MakeWorksheet(InitialInputTexts(), kPrintedAt, WIDMARK_TEST_VERSION)),
+  EXPECT_EQ(PrintWindowWithDialog(window, MakeWorksheet(InitialInputTexts(), kPrintedAt, kVersion)),
             PrintResult::Printed);
   EXPECT_TRUE(answered);
   const QString pdf = home.FilePath(kOfferedName);
@@ -793,7 +791,7 @@ TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {
                                                 pdf, QStringLiteral("-")});
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->contains(QStringLiteral("0.1710825893")));
-  EXPECT_TRUE(text->contains(QStringLiteral(WIDMARK_TEST_VERSION)));
+  EXPECT_TRUE(text->contains(QString::fromLatin1(kVersion)));
 }
 
 }  // namespace

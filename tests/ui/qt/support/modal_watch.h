@@ -124,12 +124,16 @@ inline const char* const kButtons[] = {"Command1",  "Command2", "Command3", "Com
 inline std::vector<std::string> Snapshot(const QWidget& form) {
   std::vector<std::string> state;
   for (int box = 1; box <= 13; ++box)
-    state.push_back(
-        form.findChild<QLineEdit*>("Text" + QString::number(box))->text().toStdString());
-  state.push_back(form.findChild<CaptionLabel*>("Label24")->Caption().toStdString());
+    state.push_back(form.findChild<QLineEdit*>(QStringLiteral("Text") + QString::number(box))
+                        ->text()
+                        .toStdString());
+  state.push_back(
+      form.findChild<CaptionLabel*>(QStringLiteral("Label24"))->Caption().toStdString());
   for (const char* button : kButtons)
     state.push_back(std::string(button) +
-                    (form.findChild<QPushButton*>(button)->isHidden() ? " hidden" : " shown"));
+                    (form.findChild<QPushButton*>(QString::fromLatin1(button))->isHidden()
+                         ? " hidden"
+                         : " shown"));
   return state;
 }
 

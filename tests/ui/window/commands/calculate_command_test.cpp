@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculateCommandLeavesTheLabel,
                                            Untouched{"ZeroFactor", "Text6", "0", "計算エラー"},
                                            Untouched{"ZeroDivisor", "Text13", "0", "計算エラー"},
                                            Untouched{"Overflow", "Text1", "1e999", "計算エラー"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace widmark

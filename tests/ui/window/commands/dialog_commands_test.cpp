@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <map>
 #include <ostream>
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         InformationCase{"Warning", WarningCommand, Dialog::Warning, {"地獄への警告"}},
         InformationCase{"Effects", EffectsCommand, Dialog::Effects, {"影響"}},
         InformationCase{"Defaults", DefaultsCommand, Dialog::Defaults, {"ディフ\u30AAルト数値"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
   ModalWindow window;
@@ -169,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, InquiryReply,
                          ::testing::Values(InquiryCase{"Yes", MessageReply::Yes, true},
                                            InquiryCase{"NoOrDismissed", MessageReply::No, false},
                                            InquiryCase{"Ok", MessageReply::Ok, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InquiryCommand, EveryPressAsksAgainAndAnswersOnlyItsOwnReply) {
   const std::vector<std::vector<MessageReply>> sequences = {
@@ -304,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"Command11", DefaultsCommand, {}},
                       DialogCase{"Command5Yes", InquiryCommand, {MessageReply::Yes}},
                       DialogCase{"Command5No", InquiryCommand, {MessageReply::No}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 }  // namespace
 }  // namespace widmark

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "core/worksheet.h"
 #include "support/text_compare.h"
 #include "ui/window/commands/calculate_command.h"
@@ -123,7 +124,7 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
 INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandWith,
                          ::testing::Values(PrintResult::Printed, PrintResult::Cancelled,
                                            PrintResult::Failed),
-                         [](const auto& info) { return ResultName(info.param); });
+                         [](const auto& test) { return ResultName(test.param); });
 
 struct PrintOutcome {
   PrintResult result;
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(EveryResult, PrintCommandTells,
                          ::testing::Values(PrintOutcome{PrintResult::Printed, false},
                                            PrintOutcome{PrintResult::Cancelled, false},
                                            PrintOutcome{PrintResult::Failed, true}),
-                         [](const auto& info) { return ResultName(info.param.result); });
+                         [](const auto& test) { return ResultName(test.param.result); });
 
 TEST(PrintCommand, ShowsItsButtonAgainWhenThePrintThrows) {
   RecordingWindowServices window;
@@ -199,7 +200,7 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
                                       "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}));
   ASSERT_EQ(window.printed.size(), 1u);
   const Worksheet& printed = window.printed[0];
-  EXPECT_EQ(printed, MakeWorksheet(typed, {2027, 3, 4, 5, 6, 7}, WIDMARK_TEST_VERSION));
+  EXPECT_EQ(printed, MakeWorksheet(typed, {2027, 3, 4, 5, 6, 7}, kVersion));
   // Held apart from MakeWorksheet: the typed weight, the version and the clock.
   const WorksheetRow* weight = printed.Find(WorksheetItem::BodyWeight);
   ASSERT_NE(weight, nullptr);
@@ -210,7 +211,7 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   EXPECT_SAME_TEXT("「20」", other->Working);
   const WorksheetRow* version = printed.Find(WorksheetItem::Version);
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->Value, WIDMARK_TEST_VERSION);
+  EXPECT_EQ(version->Value, kVersion);
   const WorksheetRow* printed_at = printed.Find(WorksheetItem::PrintedAt);
   ASSERT_NE(printed_at, nullptr);
   EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->Value);
