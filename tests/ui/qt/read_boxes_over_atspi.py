@@ -18,11 +18,7 @@ import sys
 import tempfile
 import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("skipped: no pyatspi", file=sys.stderr)
-    sys.exit(77)
+from atspi_tree import application, descendants, press, pyatspi, wait_for
 
 # The captions beside the boxes, as read aloud, by the box's name.
 DESCRIPTIONS = {
@@ -36,40 +32,6 @@ DESCRIPTIONS = {
 # cannot back. (Qt's own message box label sends text events that its
 # accessible has no text interface for; that is Qt's, and not looked for.)
 DROPPED = ("no ValueInterface", "does not implement")
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear within {seconds} s")
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(process):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == process.pid:
-            return app
-    return None
-
-
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def check_box(box, problems):

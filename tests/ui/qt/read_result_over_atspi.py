@@ -11,41 +11,8 @@ the result again. Run it under tests/support/with-accessibility-bus. Exits 77
 import re
 import subprocess
 import sys
-import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("skipped: no pyatspi", file=sys.stderr)
-    sys.exit(77)
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear within {seconds} s")
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(process):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == process.pid:
-            return app
-    return None
+from atspi_tree import application, descendants, press, pyatspi, wait_for
 
 
 def named(root, role, name):
@@ -58,12 +25,6 @@ def named(root, role, name):
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
-
-
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def main():
