@@ -11,18 +11,18 @@ namespace widmark {
 // The breath value over the time since drinking began, for the typed inputs
 // and the pointwise largest and smallest over the ends of the ranges.
 struct BreathSample {
-  double Hours = 0;  // T as Calculate forms it
-  double Typed = 0;  // mg/L
-  double Least = 0;  // largest over the range ends
-  double Most = 0;   // smallest over the range ends
+  double hours = 0;  // T as Calculate forms it
+  double typed = 0;  // mg/L
+  double least = 0;  // largest over the range ends
+  double most = 0;   // smallest over the range ends
 
   friend bool operator==(const BreathSample&, const BreathSample&) = default;
 };
 
 struct BreathPlot {
-  double TypedHours = 0;              // the typed elapsed time T
-  double EndHours = 0;                // where the samples end
-  std::vector<BreathSample> Samples;  // in rising Hours, the last one at EndHours
+  double typed_hours = 0;             // the typed elapsed time T
+  double end_hours = 0;               // where the samples end
+  std::vector<BreathSample> samples;  // in rising hours, the last one at end_hours
 
   friend bool operator==(const BreathPlot&, const BreathPlot&) = default;
 };

@@ -70,36 +70,36 @@ CalculationOutcome Calculate(const CalculationInputs& in) {
   }
 
   CheckedArithmetic math;
-  CalculationSteps& steps = outcome.Steps;
+  CalculationSteps& steps = outcome.steps;
 
   const double beer = math.Divide(math.Multiply(in.BeerVolume, in.BeerStrength), kPercent);
   const double sake = math.Divide(math.Multiply(in.SakeVolume, in.SakeStrength), kPercent);
   const double other = math.Divide(math.Multiply(in.OtherStrength, in.OtherVolume), kPercent);
-  steps.EthanolVolume = math.Add(math.Add(beer, sake), other);
+  steps.ethanol_volume = math.Add(math.Add(beer, sake), other);
 
-  steps.EthanolMass = math.Multiply(steps.EthanolVolume, in.SpecificGravity);
-  steps.BodyWater = math.Multiply(in.DistributionFactor, in.BodyWeight);
+  steps.ethanol_mass = math.Multiply(steps.ethanol_volume, in.SpecificGravity);
+  steps.body_water = math.Multiply(in.DistributionFactor, in.BodyWeight);
 
   if (in.ElapsedMinutes == 0) {
-    steps.ElapsedTime = math.Value(in.ElapsedHours);
+    steps.elapsed_time = math.Value(in.ElapsedHours);
   } else {
     const double scaled =
         math.Divide(math.Multiply(in.ElapsedMinutes, kTenDecimals), kMinutesPerHour);
-    steps.ElapsedTime = math.Add(math.Divide(math.Round(scaled), kTenDecimals), in.ElapsedHours);
+    steps.elapsed_time = math.Add(math.Divide(math.Round(scaled), kTenDecimals), in.ElapsedHours);
   }
 
-  const double quotient = math.Divide(steps.EthanolMass, steps.BodyWater);
-  steps.StartConcentration =
+  const double quotient = math.Divide(steps.ethanol_mass, steps.body_water);
+  steps.start_concentration =
       math.Divide(math.Round(math.Multiply(quotient, kTenDecimals)), kTenDecimals);
 
-  steps.Eliminated = math.Multiply(in.EliminationRate, steps.ElapsedTime);
-  steps.BloodAlcohol =
-      math.Multiply(math.Subtract(steps.StartConcentration, steps.Eliminated), kMilligramsPerGram);
-  const double breath = math.Divide(steps.BloodAlcohol, in.BreathDivisor);
+  steps.eliminated = math.Multiply(in.EliminationRate, steps.elapsed_time);
+  steps.blood_alcohol =
+      math.Multiply(math.Subtract(steps.start_concentration, steps.eliminated), kMilligramsPerGram);
+  const double breath = math.Divide(steps.blood_alcohol, in.BreathDivisor);
 
   if (math.Fault() != ArithmeticFault::None) {
     outcome.Kind = OutcomeKind::Fault;
-    outcome.Fault = math.Fault();
+    outcome.fault = math.Fault();
     return outcome;
   }
   outcome.Kind = OutcomeKind::Computed;

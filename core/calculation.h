@@ -22,13 +22,13 @@ enum class ArithmeticFault {
 // The intermediate values of a computation, in the order they are formed.
 // Filled up to the step that faulted; the rest stay 0.
 struct CalculationSteps {
-  double EthanolVolume = 0;       // CC
-  double EthanolMass = 0;         // g
-  double BodyWater = 0;           // r x kg
-  double ElapsedTime = 0;         // T, hours, minutes rounded to ten decimals
-  double StartConcentration = 0;  // C, per mille, rounded to ten decimals
-  double Eliminated = 0;          // per mille
-  double BloodAlcohol = 0;        // mg per litre of blood
+  double ethanol_volume = 0;       // CC
+  double ethanol_mass = 0;         // g
+  double body_water = 0;           // r x kg
+  double elapsed_time = 0;         // T, hours, minutes rounded to ten decimals
+  double start_concentration = 0;  // C, per mille, rounded to ten decimals
+  double eliminated = 0;           // per mille
+  double blood_alcohol = 0;        // mg per litre of blood
 
   friend bool operator==(const CalculationSteps&, const CalculationSteps&) = default;
 };
@@ -36,8 +36,8 @@ struct CalculationSteps {
 struct CalculationOutcome {
   OutcomeKind Kind = OutcomeKind::NoDrink;
   double Breath = 0;  // mg per litre of breath; meaningful when Computed; may be negative
-  ArithmeticFault Fault = ArithmeticFault::None;  // set when Kind is Fault
-  CalculationSteps Steps;                         // meaningful when Computed or Fault
+  ArithmeticFault fault = ArithmeticFault::None;  // set when Kind is Fault
+  CalculationSteps steps;                         // meaningful when Computed or Fault
 };
 
 // Validates, then computes the breath alcohol by the Widmark method.

@@ -12,14 +12,14 @@ namespace {
 constexpr bool EveryBoxAndFieldOnce() {
   std::array<bool, kInputCount> named{};
   for (const InputBox& box : kInputBoxes) {
-    const std::size_t index = TextIndex(box.Name);
-    if (index >= kInputCount || named[index] || box.Name != kInputBoxNamesByNumber[index])
+    const std::size_t index = TextIndex(box.name);
+    if (index >= kInputCount || named[index] || box.name != kInputBoxNamesByNumber[index])
       return false;
     named[index] = true;
   }
   for (std::size_t i = 0; i < kInputCount; ++i)
     for (std::size_t j = i + 1; j < kInputCount; ++j)
-      if (kInputBoxes[i].Field == kInputBoxes[j].Field) return false;
+      if (kInputBoxes[i].field == kInputBoxes[j].field) return false;
   return std::ranges::all_of(named, [](bool n) { return n; });
 }
 static_assert(EveryBoxAndFieldOnce());
@@ -30,7 +30,7 @@ static_assert(sizeof(CalculationInputs) == kInputCount * sizeof(double), "a fiel
 CalculationInputs ReadCalculationInputs(const InputTexts& texts) {
   CalculationInputs inputs;
   for (const InputBox& box : kInputBoxes)
-    inputs.*box.Field = ReadNumber(texts[TextIndex(box.Name)]);
+    inputs.*box.field = ReadNumber(texts[TextIndex(box.name)]);
   return inputs;
 }
 

@@ -35,10 +35,10 @@ inline constexpr std::size_t kInputCount = 13;
 // One text box of the inputs: its designed name, the field it fills and what
 // the worksheet calls it.
 struct InputBox {
-  std::string_view Name;  // "Text1" to "Text13"
-  double CalculationInputs::*Field;
-  std::string_view Title;  // UTF-8
-  std::string_view Unit;   // may be empty
+  std::string_view name;  // "Text1" to "Text13"
+  double CalculationInputs::*field;
+  std::string_view title;  // UTF-8
+  std::string_view unit;   // may be empty
 };
 
 // Every input box once, in the window's reading order: top to bottom, and on
@@ -72,7 +72,7 @@ constexpr std::size_t TextIndex(std::string_view box_name) {
 // the order the calculate command reads them in.
 inline constexpr std::array<std::string_view, kInputCount> kInputBoxNamesByNumber = [] {
   std::array<std::string_view, kInputCount> names{};
-  for (const InputBox& box : kInputBoxes) names[TextIndex(box.Name)] = box.Name;
+  for (const InputBox& box : kInputBoxes) names[TextIndex(box.name)] = box.name;
   return names;
 }();
 

@@ -59,7 +59,7 @@ DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level) {
   if (typed.Breath <= level) return {DrivingTimeKind::AlreadyBelow, 0, 0};
 
   const MinuteSearch search = FirstMinuteAtOrBelow(inputs, level);
-  switch (search.Kind) {
+  switch (search.kind) {
     case MinuteSearchKind::NeverFalls:
       return {DrivingTimeKind::NeverFalls, 0, 0};
     case MinuteSearchKind::OutOfReach:
@@ -69,13 +69,13 @@ DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level) {
     case MinuteSearchKind::Found:
       break;
   }
-  const double wait = std::ceil(static_cast<double>(search.Minute) - TypedMinutes(inputs));
+  const double wait = std::ceil(static_cast<double>(search.minute) - TypedMinutes(inputs));
   // A time typed long before drinking began waits beyond what is searched.
   if (wait > static_cast<double>(kLongestSearchedMinutes))
     return {DrivingTimeKind::OutOfReach, 0, 0};
   // A typed time within a rounding error of the answer still waits a minute
   // (and the comparison also turns away an infinite or NaN difference).
-  return {DrivingTimeKind::Found, search.Minute, wait >= 1 ? static_cast<std::int64_t>(wait) : 1};
+  return {DrivingTimeKind::Found, search.minute, wait >= 1 ? static_cast<std::int64_t>(wait) : 1};
 }
 
 RangeDrivingTime LeastFavourableDrivingTimeTo(const CalculationInputs& inputs, double level) {
@@ -83,7 +83,7 @@ RangeDrivingTime LeastFavourableDrivingTimeTo(const CalculationInputs& inputs, d
   bool never = false, out_of_reach = false;
   for (const RangeEnd& end : RangeEnds()) {
     const DrivingTime time = DrivingTimeTo(WithRangeEnd(inputs, end), level);
-    switch (time.Kind) {
+    switch (time.kind) {
       case DrivingTimeKind::Unavailable:
         return {time, {}};
       case DrivingTimeKind::NeverFalls:
@@ -95,7 +95,7 @@ RangeDrivingTime LeastFavourableDrivingTimeTo(const CalculationInputs& inputs, d
       case DrivingTimeKind::AlreadyBelow:
         break;
       case DrivingTimeKind::Found:
-        if (!latest || time.SinceStart > latest->Time.SinceStart) latest = {time, end};
+        if (!latest || time.since_start > latest->time.since_start) latest = {time, end};
         break;
     }
   }

@@ -24,15 +24,15 @@ double TypedMinutes(const CalculationInputs& inputs);
 CalculationInputs AtMinute(const CalculationInputs& inputs, std::int64_t minutes);
 
 enum class MinuteSearchKind {
-  Found,        // Minute holds the answer
+  Found,        // minute holds the answer
   NeverFalls,   // the breath value does not fall with time
   OutOfReach,   // still above the level at kLongestSearchedMinutes
   Unavailable,  // Calculate refused or faulted at a minute it was run at
 };
 
 struct MinuteSearch {
-  MinuteSearchKind Kind = MinuteSearchKind::Unavailable;
-  std::int64_t Minute = 0;  // when Found: 1 or more
+  MinuteSearchKind kind = MinuteSearchKind::Unavailable;
+  std::int64_t minute = 0;  // when Found: 1 or more
 
   friend bool operator==(const MinuteSearch&, const MinuteSearch&) = default;
 };
@@ -54,7 +54,7 @@ struct MinuteSearch {
 MinuteSearch FirstMinuteAtOrBelow(const CalculationInputs& inputs, double level);
 
 enum class DrivingTimeKind {
-  Found,         // SinceStart and Wait hold the answer
+  Found,         // since_start and wait hold the answer
   AlreadyBelow,  // at the typed time the value is already at or below the level
   NeverFalls,    // the value does not fall with time (下がりません)
   OutOfReach,    // still above the level after kLongestSearchedMinutes
@@ -62,9 +62,9 @@ enum class DrivingTimeKind {
 };
 
 struct DrivingTime {
-  DrivingTimeKind Kind = DrivingTimeKind::Unavailable;
-  std::int64_t SinceStart = 0;  // minutes since drinking began, when Found
-  std::int64_t Wait = 0;        // minutes still to wait from the typed time, when Found
+  DrivingTimeKind kind = DrivingTimeKind::Unavailable;
+  std::int64_t since_start = 0;  // minutes since drinking began, when Found
+  std::int64_t wait = 0;         // minutes still to wait from the typed time, when Found
 
   friend bool operator==(const DrivingTime&, const DrivingTime&) = default;
 };
@@ -74,18 +74,18 @@ struct DrivingTime {
 //
 // The typed time counts as TypedMinutes: fractions and negative values (a
 // time before drinking began) are kept. At or below the level at the typed
-// time -> AlreadyBelow. Else SinceStart is FirstMinuteAtOrBelow and Wait is SinceStart minus the
+// time -> AlreadyBelow. Else since_start is FirstMinuteAtOrBelow and wait is since_start minus the
 // typed minutes rounded up to a whole minute, and at least 1, since the value at the typed time is
 // still above the level. A wait longer than kLongestSearchedMinutes (a time typed long before
 // drinking began) is OutOfReach too.
-//   initial texts (1 h), level 0.15 -> Found, SinceStart 74, Wait 14
-//   initial texts with 1 h 3.5 min, level 0.15 -> Found, 74, Wait 11 (10.5 up)
+//   initial texts (1 h), level 0.15 -> Found, since_start 74, wait 14
+//   initial texts with 1 h 3.5 min, level 0.15 -> Found, 74, wait 11 (10.5 up)
 //   initial texts with 2 hours, level 0.15 -> AlreadyBelow
 DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level);
 
 struct RangeDrivingTime {
-  DrivingTime Time;
-  RangeEnd End;  // the combination that gives Time, when Found
+  DrivingTime time;
+  RangeEnd end;  // the combination that gives time, when Found
 
   friend bool operator==(const RangeDrivingTime&, const RangeDrivingTime&) = default;
 };
@@ -94,7 +94,7 @@ struct RangeDrivingTime {
 // the eight combinations, since the value is down to the level only once it
 // is down at every one of them. Unavailable if one is, else NeverFalls if
 // one is, else OutOfReach if one is; AlreadyBelow when all are; otherwise
-// Found, with the first of the equally latest combinations as End.
+// Found, with the first of the equally latest combinations as end.
 //   initial texts, level 0.15 -> Found at (0.6, 0.11, 1900)
 //   initial texts, level 0    -> Found at (0.6, 0.11, 1900): the divisor
 //     does not move the time to 0, and the first combination is kept

@@ -15,9 +15,9 @@ std::array<RangeEnd, 8> RangeEnds() {
 
 CalculationInputs WithRangeEnd(const CalculationInputs& inputs, const RangeEnd& end) {
   CalculationInputs with = inputs;
-  with.DistributionFactor = end.DistributionFactor;
-  with.EliminationRate = end.EliminationRate;
-  with.BreathDivisor = end.BreathDivisor;
+  with.DistributionFactor = end.distribution_factor;
+  with.EliminationRate = end.elimination_rate;
+  with.BreathDivisor = end.breath_divisor;
   return with;
 }
 
@@ -26,9 +26,9 @@ FavourableEnds FavourableEndsOf(const CalculationInputs& inputs) {
   bool first = true;
   for (const RangeEnd& end : RangeEnds()) {
     const RangeEndOutcome at{end, Calculate(WithRangeEnd(inputs, end))};
-    if (at.Outcome.Kind != OutcomeKind::Computed) return {at, {}, {}};
-    if (first || at.Outcome.Breath > ends.Least.Outcome.Breath) ends.Least = at;
-    if (first || at.Outcome.Breath < ends.Most.Outcome.Breath) ends.Most = at;
+    if (at.outcome.Kind != OutcomeKind::Computed) return {at, {}, {}};
+    if (first || at.outcome.Breath > ends.least.outcome.Breath) ends.least = at;
+    if (first || at.outcome.Breath < ends.most.outcome.Breath) ends.most = at;
     first = false;
   }
   return ends;

@@ -19,9 +19,9 @@ inline constexpr double kBreathDivisorHigh = 2300;
 
 // One combination of the ends of the three ranges.
 struct RangeEnd {
-  double DistributionFactor = 0;
-  double EliminationRate = 0;
-  double BreathDivisor = 0;
+  double distribution_factor = 0;
+  double elimination_rate = 0;
+  double breath_divisor = 0;
 
   friend bool operator==(const RangeEnd&, const RangeEnd&) = default;
 };
@@ -35,25 +35,25 @@ CalculationInputs WithRangeEnd(const CalculationInputs& inputs, const RangeEnd& 
 
 // What Calculate gives at one combination of ends.
 struct RangeEndOutcome {
-  RangeEnd End;
-  CalculationOutcome Outcome;
+  RangeEnd end;
+  CalculationOutcome outcome;
 };
 
 struct FavourableEnds {
   // The first combination, in the order of RangeEnds(), at which Calculate
-  // gave no Computed result; Least and Most are then left empty.
-  std::optional<RangeEndOutcome> Failed;
-  RangeEndOutcome Least;  // the largest breath value: least favourable
-  RangeEndOutcome Most;   // the smallest: most favourable
+  // gave no Computed result; least and most are then left empty.
+  std::optional<RangeEndOutcome> failed;
+  RangeEndOutcome least;  // the largest breath value: least favourable
+  RangeEndOutcome most;   // the smallest: most favourable
 };
 
 // The breath value is monotonic in each of the three factors, so its largest
 // and smallest over the ranges lie among the eight combinations of ends;
 // which combination gives which depends on the signs of the other inputs.
 // Of equal values the first combination is kept.
-//   initial texts -> Least at (0.6, 0.11, 1900) Guilty,
-//                    Most at (0.96, 0.19, 2300) NotApplicable
-//   sake 8e300 CC -> Failed at (0.6, 0.11, 1900), Overflow (fine at r 0.96)
+//   initial texts -> least at (0.6, 0.11, 1900) Guilty,
+//                    most at (0.96, 0.19, 2300) NotApplicable
+//   sake 8e300 CC -> failed at (0.6, 0.11, 1900), Overflow (fine at r 0.96)
 FavourableEnds FavourableEndsOf(const CalculationInputs& inputs);
 
 }  // namespace widmark

@@ -61,7 +61,7 @@ std::string_view NoticeText(const CalculationOutcome& outcome) {
     case OutcomeKind::NoWeight:
       return "体重を入力してください";
     case OutcomeKind::Fault:
-      return FaultNotice(outcome.Fault);
+      return FaultNotice(outcome.fault);
     case OutcomeKind::Computed:
       break;
   }

@@ -56,9 +56,9 @@ WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& 
   WorksheetSection section{"入力値（入力された文字と読み取った数値）", {}};
   for (std::size_t position = 0; position < kInputCount; ++position) {
     const InputBox& box = kInputBoxes[position];
-    section.Rows.push_back({InputItem(position), std::string(box.Title),
-                            QuotedText(texts[TextIndex(box.Name)]), NumberText(inputs.*box.Field),
-                            std::string(box.Unit)});
+    section.rows.push_back({InputItem(position), std::string(box.title),
+                            QuotedText(texts[TextIndex(box.name)]), NumberText(inputs.*box.field),
+                            std::string(box.unit)});
   }
   return section;
 }
@@ -98,56 +98,56 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
     case OutcomeKind::NoDrink:
     case OutcomeKind::NoTime:
     case OutcomeKind::NoWeight:
-      section.Rows.push_back({WorksheetItem::Refused, "計算しません（入力の不足）",
+      section.rows.push_back({WorksheetItem::Refused, "計算しません（入力の不足）",
                               Joined({RefusalReason(outcome.Kind), notice}), "", ""});
       return section;
     case OutcomeKind::Fault:
-      section.Rows.push_back(
+      section.rows.push_back(
           {WorksheetItem::Fault, std::string(kCannotCalculate), std::string(notice), "", ""});
       return section;
     case OutcomeKind::Computed:
       break;
   }
 
-  const CalculationSteps& s = outcome.Steps;
+  const CalculationSteps& s = outcome.steps;
   const std::string time_working =
       in.ElapsedMinutes == 0
           ? Joined({Operand(in.ElapsedHours), "（分は0）"})
           : Joined({Operand(in.ElapsedMinutes), " ÷ ", NumberText(kMinutesPerHour),
                     " を小数点以下10桁に丸め + ", Operand(in.ElapsedHours)});
-  section.Rows = {
+  section.rows = {
       {WorksheetItem::EthanolVolume, "エタノール量",
        Joined({Operand(in.BeerVolume), " × ", Operand(in.BeerStrength), " ÷ 100 + ",
                Operand(in.SakeVolume), " × ", Operand(in.SakeStrength), " ÷ 100 + ",
                Operand(in.OtherStrength), " × ", Operand(in.OtherVolume), " ÷ 100"}),
-       NumberText(s.EthanolVolume), "CC"},
+       NumberText(s.ethanol_volume), "CC"},
       {WorksheetItem::EthanolMass, "エタノールの質量",
-       Joined({Operand(s.EthanolVolume), " × ", Operand(in.SpecificGravity)}),
-       NumberText(s.EthanolMass), "g"},
+       Joined({Operand(s.ethanol_volume), " × ", Operand(in.SpecificGravity)}),
+       NumberText(s.ethanol_mass), "g"},
       {WorksheetItem::BodyWater, "体内水分量（分布係数 × 体重）",
        Joined({Operand(in.DistributionFactor), " × ", Operand(in.BodyWeight)}),
-       NumberText(s.BodyWater), "kg"},
-      {WorksheetItem::ElapsedTime, "経過時間 T", time_working, NumberText(s.ElapsedTime), "時間"},
+       NumberText(s.body_water), "kg"},
+      {WorksheetItem::ElapsedTime, "経過時間 T", time_working, NumberText(s.elapsed_time), "時間"},
       {WorksheetItem::StartConcentration, "飲酒直後の濃度 C",
-       Joined({Operand(s.EthanolMass), " ÷ ", Operand(s.BodyWater), " を小数点以下10桁に丸め"}),
-       NumberText(s.StartConcentration), "g/kg"},
+       Joined({Operand(s.ethanol_mass), " ÷ ", Operand(s.body_water), " を小数点以下10桁に丸め"}),
+       NumberText(s.start_concentration), "g/kg"},
       {WorksheetItem::Eliminated, "消失量（減少率 × T）",
-       Joined({Operand(in.EliminationRate), " × ", Operand(s.ElapsedTime)}),
-       NumberText(s.Eliminated), "g/kg"},
+       Joined({Operand(in.EliminationRate), " × ", Operand(s.elapsed_time)}),
+       NumberText(s.eliminated), "g/kg"},
       {WorksheetItem::BloodAlcohol, "血中アルコール濃度",
-       Joined({"(", Operand(s.StartConcentration), " − ", Operand(s.Eliminated), ") × 1000"}),
-       NumberText(s.BloodAlcohol), "mg/L"},
+       Joined({"(", Operand(s.start_concentration), " − ", Operand(s.eliminated), ") × 1000"}),
+       NumberText(s.blood_alcohol), "mg/L"},
       {WorksheetItem::Breath, "呼気中アルコール濃度",
-       Joined({Operand(s.BloodAlcohol), " ÷ ", Operand(in.BreathDivisor)}),
+       Joined({Operand(s.blood_alcohol), " ÷ ", Operand(in.BreathDivisor)}),
        NumberText(outcome.Breath), std::string(kBreathUnit)},
   };
-  section.Rows.push_back(VerdictRow(WorksheetItem::Verdict, "判定", outcome.Breath));
+  section.rows.push_back(VerdictRow(WorksheetItem::Verdict, "判定", outcome.Breath));
   return section;
 }
 
 std::string EndWorking(const RangeEnd& end) {
-  return Joined({"分布係数 ", NumberText(end.DistributionFactor), "、減少率 ",
-                 NumberText(end.EliminationRate), "、換算率 ", NumberText(end.BreathDivisor)});
+  return Joined({"分布係数 ", NumberText(end.distribution_factor), "、減少率 ",
+                 NumberText(end.elimination_rate), "、換算率 ", NumberText(end.breath_divisor)});
 }
 
 WorksheetSection RangeSection(const CalculationInputs& in) {
@@ -158,18 +158,18 @@ WorksheetSection RangeSection(const CalculationInputs& in) {
               "～", NumberText(kBreathDivisorHigh), "、ほかの入力値はそのまま）"}),
       {}};
   const FavourableEnds ends = FavourableEndsOf(in);
-  if (ends.Failed) {
-    section.Rows = {{WorksheetItem::Fault, std::string(kCannotCalculate),
-                     Joined({EndWorking(ends.Failed->End), "：", NoticeText(ends.Failed->Outcome)}),
+  if (ends.failed) {
+    section.rows = {{WorksheetItem::Fault, std::string(kCannotCalculate),
+                     Joined({EndWorking(ends.failed->end), "：", NoticeText(ends.failed->outcome)}),
                      "", ""}};
     return section;
   }
-  const double least = ends.Least.Outcome.Breath, most = ends.Most.Outcome.Breath;
-  section.Rows = {
-      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", EndWorking(ends.Least.End),
+  const double least = ends.least.outcome.Breath, most = ends.most.outcome.Breath;
+  section.rows = {
+      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", EndWorking(ends.least.end),
        NumberText(least), std::string(kBreathUnit)},
       VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least),
-      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", EndWorking(ends.Most.End),
+      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", EndWorking(ends.most.end),
        NumberText(most), std::string(kBreathUnit)},
       VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most),
   };
@@ -196,11 +196,11 @@ std::string WhyItNeverFalls(const CalculationInputs& in) {
 WorksheetRow DrivingTimeRow(WorksheetItem item, std::string_view name, const DrivingTime& time,
                             std::string_view level, const CalculationInputs& in,
                             std::string_view prefix) {
-  switch (time.Kind) {
+  switch (time.kind) {
     case DrivingTimeKind::Found:
       return {item, std::string(name),
-              Joined({prefix, "飲酒開始から", HoursAndMinutes(time.SinceStart)}),
-              Joined({"あと", HoursAndMinutes(time.Wait)}), ""};
+              Joined({prefix, "飲酒開始から", HoursAndMinutes(time.since_start)}),
+              Joined({"あと", HoursAndMinutes(time.wait)}), ""};
     case DrivingTimeKind::AlreadyBelow:
       return {item, std::string(name), "入力された経過時間の時点で",
               Joined({"すでに", level, "以下"}), ""};
@@ -221,21 +221,21 @@ WorksheetSection DrivingTimeSection(const CalculationInputs& in) {
       {}};
   const std::string limit = NumberText(kLegalLimit);
   const auto least_working = [](const RangeDrivingTime& least) {
-    if (least.Time.Kind != DrivingTimeKind::Found) return std::string();
-    return Joined({EndWorking(least.End), "で、"});
+    if (least.time.kind != DrivingTimeKind::Found) return std::string();
+    return Joined({EndWorking(least.end), "で、"});
   };
   const RangeDrivingTime least_limit = LeastFavourableDrivingTimeTo(in, kLegalLimit);
   const RangeDrivingTime least_zero = LeastFavourableDrivingTimeTo(in, 0);
-  section.Rows = {
+  section.rows = {
       DrivingTimeRow(WorksheetItem::LimitTime, Joined({limit, "以下になるまで（入力値）"}),
                      DrivingTimeTo(in, kLegalLimit), limit, in, ""),
       DrivingTimeRow(WorksheetItem::ZeroTime, "0以下になるまで（入力値）", DrivingTimeTo(in, 0),
                      "0", in, ""),
       DrivingTimeRow(WorksheetItem::LeastFavourableLimitTime,
-                     Joined({limit, "以下になるまで（最も不利な値）"}), least_limit.Time, limit,
-                     WithRangeEnd(in, least_limit.End), least_working(least_limit)),
+                     Joined({limit, "以下になるまで（最も不利な値）"}), least_limit.time, limit,
+                     WithRangeEnd(in, least_limit.end), least_working(least_limit)),
       DrivingTimeRow(WorksheetItem::LeastFavourableZeroTime, "0以下になるまで（最も不利な値）",
-                     least_zero.Time, "0", WithRangeEnd(in, least_zero.End),
+                     least_zero.time, "0", WithRangeEnd(in, least_zero.end),
                      least_working(least_zero)),
       {WorksheetItem::DrivingCaution, "注意",
        "これらの時間は平均的な値からの推定にすぎず、その時刻に運転することが適法であることも安全で"
@@ -247,15 +247,15 @@ WorksheetSection DrivingTimeSection(const CalculationInputs& in) {
 
 std::string DateTimeText(const PrintTime& t) {
   char text[64];
-  std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d:%02d", t.Year, t.Month, t.Day, t.Hour,
-                t.Minute, t.Second);
+  std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 
 }  // namespace
 
 bool WorksheetRow::ValueIsFigure() const {
-  switch (Item) {
+  switch (item) {
     case WorksheetItem::Verdict:
     case WorksheetItem::Refused:
     case WorksheetItem::Fault:
@@ -294,13 +294,13 @@ bool WorksheetRow::ValueIsFigure() const {
     case WorksheetItem::Version:
       break;
   }
-  return !Value.empty();
+  return !value.empty();
 }
 
 const WorksheetRow* Worksheet::Find(WorksheetItem item) const {
-  for (const WorksheetSection& section : Sections)
-    for (const WorksheetRow& row : section.Rows)
-      if (row.Item == item) return &row;
+  for (const WorksheetSection& section : sections)
+    for (const WorksheetRow& row : section.rows)
+      if (row.item == item) return &row;
   return nullptr;
 }
 
@@ -310,14 +310,14 @@ Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,
   const CalculationOutcome outcome = Calculate(inputs);
 
   Worksheet sheet{"ウィドマーク法による呼気中アルコール濃度の計算書", {}, std::nullopt};
-  sheet.Sections.push_back(InputSection(texts, inputs));
-  sheet.Sections.push_back(StepSection(inputs, outcome));
+  sheet.sections.push_back(InputSection(texts, inputs));
+  sheet.sections.push_back(StepSection(inputs, outcome));
   if (outcome.Kind == OutcomeKind::Computed) {
-    sheet.Sections.push_back(RangeSection(inputs));
-    sheet.Sections.push_back(DrivingTimeSection(inputs));
-    sheet.Plot = MakeBreathPlot(inputs);
+    sheet.sections.push_back(RangeSection(inputs));
+    sheet.sections.push_back(DrivingTimeSection(inputs));
+    sheet.plot = MakeBreathPlot(inputs);
   }
-  sheet.Sections.push_back(
+  sheet.sections.push_back(
       {"この計算書",
        {{WorksheetItem::Version, "プログラムの版", "", std::string(version), ""},
         {WorksheetItem::PrintedAt, "印刷日時", "", DateTimeText(printed_at), ""}}});

@@ -12,12 +12,12 @@ namespace widmark {
 
 // The local date and time of a print, as the caller's clock gives it.
 struct PrintTime {
-  int Year = 0;
-  int Month = 0;  // 1 to 12
-  int Day = 0;
-  int Hour = 0;  // 0 to 23
-  int Minute = 0;
-  int Second = 0;
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;
+  int hour = 0;  // 0 to 23
+  int minute = 0;
+  int second = 0;
 };
 
 // What a row of the worksheet stands for.
@@ -68,14 +68,14 @@ enum class WorksheetItem {
 
 // One line of the worksheet. Texts are UTF-8 and Japanese.
 struct WorksheetRow {
-  WorksheetItem Item;
-  std::string Name;  // what the row is
+  WorksheetItem item;
+  std::string name;  // what the row is
   std::string
-      Working;  // the typed text, or how the value is formed from the figures above; may be empty
-  std::string Value;  // a number written by NumberText, or a word; may be empty
-  std::string Unit;   // may be empty
+      working;  // the typed text, or how the value is formed from the figures above; may be empty
+  std::string value;  // a number written by NumberText, or a word; may be empty
+  std::string unit;   // may be empty
 
-  // Whether Value is a figure (an input as read, a step, a range end, the
+  // Whether value is a figure (an input as read, a step, a range end, the
   // version), which lines up with the figures above and below it, rather
   // than words (a verdict, a time, a date) or empty.
   bool ValueIsFigure() const;
@@ -84,17 +84,17 @@ struct WorksheetRow {
 };
 
 struct WorksheetSection {
-  std::string Heading;
-  std::vector<WorksheetRow> Rows;
+  std::string heading;
+  std::vector<WorksheetRow> rows;
 
   friend bool operator==(const WorksheetSection&, const WorksheetSection&) = default;
 };
 
 struct Worksheet {
-  std::string Title;
-  std::vector<WorksheetSection> Sections;
+  std::string title;
+  std::vector<WorksheetSection> sections;
   // The breath value over time, drawn under the rows; only after a computed value.
-  std::optional<BreathPlot> Plot;
+  std::optional<BreathPlot> plot;
 
   // The first row for `item`, or nullptr when the worksheet has none.
   const WorksheetRow* Find(WorksheetItem item) const;
@@ -107,10 +107,10 @@ struct Worksheet {
 // and every computed one comes from Calculate.
 //
 // Sections, in order:
-//   入力値: each input, its typed text as Working and the number ReadNumber
-//     reads from it as Value ("70kg" -> Working 「70kg」, Value "70"). A text
+//   入力値: each input, its typed text as working and the number ReadNumber
+//     reads from it as value ("70kg" -> working 「70kg」, value "70"). A text
 //     of more than 24 code points is quoted by its first 24 and "…" inside
-//     the brackets; the Value is still read from the whole text.
+//     the brackets; the value is still read from the whole text.
 //   計算の過程: the eight steps (ethanol volume, mass, body water, T, C,
 //     eliminated, blood, breath), each with the figures that form it, then
 //     the verdict. The initial texts give EthanolVolume "45", BodyWater "67.2",
@@ -128,13 +128,13 @@ struct Worksheet {
 //   Only after a computed value, the driving time section: when the breath
 //     value is down to 0.15 (the verdict no longer Guilty) and to 0, by
 //     DrivingTimeTo at the typed values and LeastFavourableDrivingTimeTo,
-//     each as the time since drinking began (Working) and the wait from the
-//     typed time (Value), in hours and minutes. The initial texts give
+//     each as the time since drinking began (working) and the wait from the
+//     typed time (value), in hours and minutes. The initial texts give
 //     LimitTime 「飲酒開始から1時間14分」 / 「あと14分」 and ZeroTime
 //     「飲酒開始から2時間49分」 / 「あと1時間49分」. A value already at or under
 //     the level, an elimination rate that lets it never fall (下がりません),
 //     a value not down within 100 years and a fault on the way each say so
-//     in words. Then the DrivingCaution row, and Plot is MakeBreathPlot.
+//     in words. Then the DrivingCaution row, and plot is MakeBreathPlot.
 //   この計算書: Version (as given) and PrintedAt ("2026年1月2日 03:04:05").
 // It never fails: texts that are no numbers read as 0 like everywhere else.
 Worksheet MakeWorksheet(const InputTexts& texts, const PrintTime& printed_at,

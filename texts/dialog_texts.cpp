@@ -136,7 +136,7 @@ constexpr BoxText kPrintFailed = {"印刷", ButtonSet::OkOnly, kPrintFailedLines
 }  // namespace
 
 MessageRequest RequestOf(const BoxText& box) {
-  return {std::string(box.Title), JoinLines(box.Lines), box.Buttons};
+  return {std::string(box.title), JoinLines(box.lines), box.buttons};
 }
 
 std::span<const BoxText> BoxesOf(Dialog dialog) {

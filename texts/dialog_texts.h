@@ -14,9 +14,9 @@ namespace widmark {
 
 // One message box: its caption, its buttons and the lines of its prompt.
 struct BoxText {
-  std::string_view Title;
-  ButtonSet Buttons = ButtonSet::OkOnly;
-  std::span<const std::string_view> Lines;
+  std::string_view title;
+  ButtonSet buttons = ButtonSet::OkOnly;
+  std::span<const std::string_view> lines;
 };
 
 // The information dialogs, one per explanatory button; the window's control
@@ -30,9 +30,9 @@ inline constexpr Dialog kDialogs[] = {Dialog::Purpose, Dialog::Ruling, Dialog::W
 
 // The inquiry: a Yes/No question and the two boxes that answer it.
 struct InquiryDialog {
-  BoxText Question;     // YesNo
-  BoxText YesAnswer;    // OkOnly, shown when the reply is Yes
-  BoxText OtherAnswer;  // OkOnly, shown for any other reply
+  BoxText question;      // YesNo
+  BoxText yes_answer;    // OkOnly, shown when the reply is Yes
+  BoxText other_answer;  // OkOnly, shown for any other reply
 };
 
 // The box as ShowMessage takes it: the same title and buttons, and the lines

@@ -90,20 +90,20 @@ TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
 
   const CalculationOutcome outcome = Calculate(in);
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_EQ(outcome.Fault, ArithmeticFault::None);
+  EXPECT_EQ(outcome.fault, ArithmeticFault::None);
 
   // 300 x 5 / 100 + 200 x 15 / 100 + 0 x 0 / 100: exact in binary.
-  EXPECT_SAME_DOUBLE(45.0, outcome.Steps.EthanolVolume);
-  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.Steps.EthanolMass);
-  EXPECT_EQ(NumberText(outcome.Steps.EthanolMass), "35.7615");
-  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.Steps.BodyWater);
-  EXPECT_EQ(NumberText(outcome.Steps.BodyWater), "67.2");
-  EXPECT_SAME_DOUBLE(1.0, outcome.Steps.ElapsedTime);
+  EXPECT_SAME_DOUBLE(45.0, outcome.steps.ethanol_volume);
+  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.steps.ethanol_mass);
+  EXPECT_EQ(NumberText(outcome.steps.ethanol_mass), "35.7615");
+  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.steps.body_water);
+  EXPECT_EQ(NumberText(outcome.steps.body_water), "67.2");
+  EXPECT_SAME_DOUBLE(1.0, outcome.steps.elapsed_time);
   // 35.7615 / 67.2 = 0.53216517857..., to ten decimals; 5321651786 / 1e10
   // is the double nearest to it.
-  EXPECT_SAME_DOUBLE(0.5321651786, outcome.Steps.StartConcentration);
-  EXPECT_SAME_DOUBLE(0.19, outcome.Steps.Eliminated);
-  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.Steps.BloodAlcohol);
+  EXPECT_SAME_DOUBLE(0.5321651786, outcome.steps.start_concentration);
+  EXPECT_SAME_DOUBLE(0.19, outcome.steps.eliminated);
+  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.steps.blood_alcohol);
   EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000 / 2000, outcome.Breath);
   EXPECT_EQ(NumberText(outcome.Breath), "0.1710825893");
 }
@@ -128,50 +128,50 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
         {SakeDegrees, "14.5"},
         {Other, "120"},
         {OtherDegrees, "12"}},
-       {.EthanolVolume = 46.699999999999996,
-        .EthanolMass = 37.112489999999994,  // 46.699999999999996*0.7947
-        .BodyWater = 67.2,                  // 0.96*70
-        .ElapsedTime = 1,
-        .StartConcentration = 0.5522691964,  // round(37.112489999999994/67.2*1e10)/1e10
-        .Eliminated = 0.19,
-        .BloodAlcohol = 362.26919640000006},  // (0.5522691964-0.19)*1000
-       0.18113459820000002},                  // 362.26919640000006/2000
+       {.ethanol_volume = 46.699999999999996,
+        .ethanol_mass = 37.112489999999994,  // 46.699999999999996*0.7947
+        .body_water = 67.2,                  // 0.96*70
+        .elapsed_time = 1,
+        .start_concentration = 0.5522691964,  // round(37.112489999999994/67.2*1e10)/1e10
+        .eliminated = 0.19,
+        .blood_alcohol = 362.26919640000006},  // (0.5522691964-0.19)*1000
+       0.18113459820000002},                   // 362.26919640000006/2000
       // 100*14.5/100 = 14.5; with the strength divided first,
       // 100*(14.5/100) = 14.499999999999998.
       {"sake 100 at 14.5, no beer",
        {{Sake, "100"}, {SakeDegrees, "14.5"}, {Beer, "0"}},
-       {.EthanolVolume = 14.5,
-        .EthanolMass = 11.52315,  // 14.5*0.7947
-        .BodyWater = 67.2,
-        .ElapsedTime = 1,
-        .StartConcentration = 0.1714754464,  // round(11.52315/67.2*1e10)/1e10
-        .Eliminated = 0.19,
-        .BloodAlcohol = -18.524553599999994},  // (0.1714754464-0.19)*1000
+       {.ethanol_volume = 14.5,
+        .ethanol_mass = 11.52315,  // 14.5*0.7947
+        .body_water = 67.2,
+        .elapsed_time = 1,
+        .start_concentration = 0.1714754464,  // round(11.52315/67.2*1e10)/1e10
+        .eliminated = 0.19,
+        .blood_alcohol = -18.524553599999994},  // (0.1714754464-0.19)*1000
        -0.009262276799999997},
       // round(13*1e10/60)/1e10 + 1 = 1.2166666667000001; rounding the minutes
       // together with the hours, round((1+13/60)*1e10)/1e10 = 1.2166666667.
       {"1 hour 13 minutes",
        {{Minutes, "13"}},
-       {.EthanolVolume = 45,
-        .EthanolMass = 35.7615,
-        .BodyWater = 67.2,
-        .ElapsedTime = 1.2166666667000001,
-        .StartConcentration = 0.5321651786,
-        .Eliminated = 0.23116666667300004,  // 0.19*1.2166666667000001
-        .BloodAlcohol = 300.998511927},     // (0.5321651786-0.23116666667300004)*1000
+       {.ethanol_volume = 45,
+        .ethanol_mass = 35.7615,
+        .body_water = 67.2,
+        .elapsed_time = 1.2166666667000001,
+        .start_concentration = 0.5321651786,
+        .eliminated = 0.23116666667300004,  // 0.19*1.2166666667000001
+        .blood_alcohol = 300.998511927},    // (0.5321651786-0.23116666667300004)*1000
        0.1504992559635},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.steps.EthanolVolume, outcome.Steps.EthanolVolume);
-    EXPECT_SAME_DOUBLE(c.steps.EthanolMass, outcome.Steps.EthanolMass);
-    EXPECT_SAME_DOUBLE(c.steps.BodyWater, outcome.Steps.BodyWater);
-    EXPECT_SAME_DOUBLE(c.steps.ElapsedTime, outcome.Steps.ElapsedTime);
-    EXPECT_SAME_DOUBLE(c.steps.StartConcentration, outcome.Steps.StartConcentration);
-    EXPECT_SAME_DOUBLE(c.steps.Eliminated, outcome.Steps.Eliminated);
-    EXPECT_SAME_DOUBLE(c.steps.BloodAlcohol, outcome.Steps.BloodAlcohol);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_volume, outcome.steps.ethanol_volume);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_mass, outcome.steps.ethanol_mass);
+    EXPECT_SAME_DOUBLE(c.steps.body_water, outcome.steps.body_water);
+    EXPECT_SAME_DOUBLE(c.steps.elapsed_time, outcome.steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(c.steps.start_concentration, outcome.steps.start_concentration);
+    EXPECT_SAME_DOUBLE(c.steps.eliminated, outcome.steps.eliminated);
+    EXPECT_SAME_DOUBLE(c.steps.blood_alcohol, outcome.steps.blood_alcohol);
     EXPECT_SAME_DOUBLE(c.breath, outcome.Breath);
   }
 }
@@ -212,7 +212,7 @@ TEST(Calculate, RefusesMissingDrinkTimeAndWeightInThatOrder) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     EXPECT_EQ(outcome.Kind, c.expected) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.Fault, ArithmeticFault::None) << FaultName(outcome.Fault);
+    EXPECT_EQ(outcome.fault, ArithmeticFault::None) << FaultName(outcome.fault);
   }
 }
 
@@ -231,8 +231,8 @@ TEST(Calculate, MinutesAreRoundedToTenDecimalsOfAnHourBeforeTheHoursAreAdded) {
     SCOPED_TRACE(::testing::Message() << c.hours << " h " << c.minutes << " min");
     const CalculationOutcome outcome = CalculateTyped({{Hours, c.hours}, {Minutes, c.minutes}});
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.time, outcome.Steps.ElapsedTime);
-    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.Steps.Eliminated);
+    EXPECT_SAME_DOUBLE(c.time, outcome.steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.steps.eliminated);
   }
 }
 
@@ -332,7 +332,7 @@ TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = Calculate(c.inputs);
     EXPECT_EQ(outcome.Kind, OutcomeKind::Fault) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.Fault, c.expected) << FaultName(outcome.Fault);
+    EXPECT_EQ(outcome.fault, c.expected) << FaultName(outcome.fault);
     EXPECT_SAME_DOUBLE(0.0, outcome.Breath);
   }
 }
@@ -341,23 +341,23 @@ TEST(Calculate, AnUnderflowIsNoFault) {
   // Body water 1e300 x 70: C rounds to 0 and only the elimination is left.
   const CalculationOutcome outcome = CalculateTyped({{Factor, "1e300"}});
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_SAME_DOUBLE(0.0, outcome.Steps.StartConcentration);
+  EXPECT_SAME_DOUBLE(0.0, outcome.steps.start_concentration);
   EXPECT_SAME_DOUBLE(-190.0 / 2000, outcome.Breath);
 }
 
 TEST(Calculate, KeepsTheStepsBeforeAFaultAndNoneAfterIt) {
-  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).Steps;
+  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).steps;
 
   const CalculationOutcome no_divisor = CalculateTyped({{Divisor, "0"}});
-  EXPECT_EQ(no_divisor.Steps, initial);
+  EXPECT_EQ(no_divisor.steps, initial);
 
   const CalculationOutcome no_factor = CalculateTyped({{Factor, "0"}});
   CalculationSteps expected;
-  expected.EthanolVolume = initial.EthanolVolume;
-  expected.EthanolMass = initial.EthanolMass;
-  expected.BodyWater = 0;
-  expected.ElapsedTime = initial.ElapsedTime;
-  EXPECT_EQ(no_factor.Steps, expected);
+  expected.ethanol_volume = initial.ethanol_volume;
+  expected.ethanol_mass = initial.ethanol_mass;
+  expected.body_water = 0;
+  expected.elapsed_time = initial.elapsed_time;
+  EXPECT_EQ(no_factor.steps, expected);
 }
 
 }  // namespace

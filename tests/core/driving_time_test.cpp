@@ -30,13 +30,13 @@ static std::string KindName(DrivingTimeKind kind) {
 }
 
 void PrintTo(const DrivingTime& t, std::ostream* os) {
-  *os << KindName(t.Kind) << " " << t.SinceStart << " min, wait " << t.Wait;
+  *os << KindName(t.kind) << " " << t.since_start << " min, wait " << t.wait;
 }
 
 void PrintTo(const RangeDrivingTime& t, std::ostream* os) {
-  PrintTo(t.Time, os);
-  *os << " at " << t.End.DistributionFactor << ", " << t.End.EliminationRate << ", "
-      << t.End.BreathDivisor;
+  PrintTo(t.time, os);
+  *os << " at " << t.end.distribution_factor << ", " << t.end.elimination_rate << ", "
+      << t.end.breath_divisor;
 }
 
 namespace {
@@ -166,8 +166,8 @@ TEST(FirstMinuteAtOrBelow, FindsTheMinuteOrSaysWhyNot) {
   // Already under 0.15 at minute 1 when hardly anything was drunk.
   EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1"}, {2, "0"}})), 0.15),
             (MinuteSearch{MinuteSearchKind::Found, 1}));
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).Kind, MinuteSearchKind::NeverFalls);
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).Kind, MinuteSearchKind::OutOfReach);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).kind, MinuteSearchKind::NeverFalls);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).kind, MinuteSearchKind::OutOfReach);
   // Every sign turned round gives (-C + 0.19 T) / -2000, the initial
   // values again, and they fall.
   EXPECT_EQ(FirstMinuteAtOrBelow(
@@ -208,46 +208,46 @@ TEST(DrivingTimeProperty, VerdictChangesAtTheMinuteGiven) {
     for (const double level : {kLegalLimit, 0.0}) {
       SCOPED_TRACE("case " + std::to_string(i) + " level " + std::to_string(level));
       const DrivingTime time = DrivingTimeTo(in, level);
-      if (time.Kind == DrivingTimeKind::AlreadyBelow) {
+      if (time.kind == DrivingTimeKind::AlreadyBelow) {
         EXPECT_LE(Calculate(in).Breath, level);
         continue;
       }
-      ASSERT_EQ(time.Kind, DrivingTimeKind::Found);
+      ASSERT_EQ(time.kind, DrivingTimeKind::Found);
       ++found;
-      const CalculationOutcome at = Calculate(AtMinute(in, time.SinceStart));
+      const CalculationOutcome at = Calculate(AtMinute(in, time.since_start));
       ASSERT_EQ(at.Kind, OutcomeKind::Computed);
       EXPECT_LE(at.Breath, level);
       if (level == kLegalLimit) {
         EXPECT_NE(Classify(at.Breath), Verdict::Guilty);
       }
-      if (time.SinceStart > 1) {
-        const CalculationOutcome before = Calculate(AtMinute(in, time.SinceStart - 1));
+      if (time.since_start > 1) {
+        const CalculationOutcome before = Calculate(AtMinute(in, time.since_start - 1));
         ASSERT_EQ(before.Kind, OutcomeKind::Computed);
         EXPECT_GT(before.Breath, level);
         if (level == kLegalLimit) {
           EXPECT_EQ(Classify(before.Breath), Verdict::Guilty);
         }
       }
-      const double distance = static_cast<double>(time.SinceStart) - typed_minutes;
-      EXPECT_GE(static_cast<double>(time.Wait), distance);
-      EXPECT_LT(static_cast<double>(time.Wait) - 1, distance);
-      EXPECT_GE(time.Wait, 1);
+      const double distance = static_cast<double>(time.since_start) - typed_minutes;
+      EXPECT_GE(static_cast<double>(time.wait), distance);
+      EXPECT_LT(static_cast<double>(time.wait) - 1, distance);
+      EXPECT_GE(time.wait, 1);
 
       // At the least favourable end every range end is down by then, and
       // the one named was not a minute earlier. The typed factors may lie
       // outside the ranges, so that end may be down already.
       const RangeDrivingTime least = LeastFavourableDrivingTimeTo(in, level);
-      if (least.Time.Kind == DrivingTimeKind::AlreadyBelow) {
+      if (least.time.kind == DrivingTimeKind::AlreadyBelow) {
         for (const RangeEnd& end : RangeEnds())
           EXPECT_LE(Calculate(WithRangeEnd(in, end)).Breath, level);
         continue;
       }
-      ASSERT_EQ(least.Time.Kind, DrivingTimeKind::Found);
+      ASSERT_EQ(least.time.kind, DrivingTimeKind::Found);
       for (const RangeEnd& end : RangeEnds())
-        EXPECT_LE(Calculate(AtMinute(WithRangeEnd(in, end), least.Time.SinceStart)).Breath, level);
-      if (least.Time.SinceStart > 1) {
+        EXPECT_LE(Calculate(AtMinute(WithRangeEnd(in, end), least.time.since_start)).Breath, level);
+      if (least.time.since_start > 1) {
         EXPECT_GT(
-            Calculate(AtMinute(WithRangeEnd(in, least.End), least.Time.SinceStart - 1)).Breath,
+            Calculate(AtMinute(WithRangeEnd(in, least.end), least.time.since_start - 1)).Breath,
             level);
       }
     }

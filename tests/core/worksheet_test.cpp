@@ -73,7 +73,7 @@ TEST_P(WorksheetOfAComputation, GivesEveryStep) {
   ASSERT_EQ(GetParam().steps.size(), std::size(kSteps));
   for (std::size_t i = 0; i < std::size(kSteps); ++i) {
     SCOPED_TRACE("step " + std::to_string(i + 1));
-    EXPECT_SAME_TEXT(GetParam().steps[i], Row(sheet, kSteps[i]).Value);
+    EXPECT_SAME_TEXT(GetParam().steps[i], Row(sheet, kSteps[i]).value);
   }
   EXPECT_EQ(sheet.Find(WorksheetItem::Refused), nullptr);
   EXPECT_EQ(sheet.Find(WorksheetItem::Fault), nullptr);
@@ -81,7 +81,7 @@ TEST_P(WorksheetOfAComputation, GivesEveryStep) {
 
 TEST_P(WorksheetOfAComputation, WordsTheVerdictOfTheBreathValue) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
-  EXPECT_SAME_TEXT(GetParam().verdict, Row(sheet, WorksheetItem::Verdict).Value);
+  EXPECT_SAME_TEXT(GetParam().verdict, Row(sheet, WorksheetItem::Verdict).value);
 }
 
 TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
@@ -96,11 +96,11 @@ TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
   for (const auto& end : ends) {
     SCOPED_TRACE(end.value == WorksheetItem::LeastFavourable ? "least favourable"
                                                              : "most favourable");
-    EXPECT_SAME_TEXT(end.want.value, Row(sheet, end.value).Value);
+    EXPECT_SAME_TEXT(end.want.value, Row(sheet, end.value).value);
     if (end.want.working != nullptr) {
-      EXPECT_SAME_TEXT(end.want.working, Row(sheet, end.value).Working);
+      EXPECT_SAME_TEXT(end.want.working, Row(sheet, end.value).working);
     }
-    EXPECT_SAME_TEXT(end.want.verdict, Row(sheet, end.verdict).Value);
+    EXPECT_SAME_TEXT(end.want.verdict, Row(sheet, end.verdict).value);
   }
 }
 
@@ -165,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Figures of the initial texts that a reader can check by hand.
 TEST(Worksheet, InitialTextsGiveTheKnownFigures) {
   const Worksheet sheet = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
-  EXPECT_SAME_TEXT("45", Row(sheet, WorksheetItem::EthanolVolume).Value);
+  EXPECT_SAME_TEXT("45", Row(sheet, WorksheetItem::EthanolVolume).value);
   EXPECT_SAME_TEXT("300 × 5 ÷ 100 + 200 × 15 ÷ 100 + 0 × 0 ÷ 100",
-                   Row(sheet, WorksheetItem::EthanolVolume).Working);
-  EXPECT_SAME_TEXT("35.7615", Row(sheet, WorksheetItem::EthanolMass).Value);
-  EXPECT_SAME_TEXT("67.2", Row(sheet, WorksheetItem::BodyWater).Value);
-  EXPECT_SAME_TEXT("1", Row(sheet, WorksheetItem::ElapsedTime).Value);
-  EXPECT_SAME_TEXT("0.1710825893", Row(sheet, WorksheetItem::Breath).Value);
-  EXPECT_SAME_TEXT("342.1651786 ÷ 2000", Row(sheet, WorksheetItem::Breath).Working);
+                   Row(sheet, WorksheetItem::EthanolVolume).working);
+  EXPECT_SAME_TEXT("35.7615", Row(sheet, WorksheetItem::EthanolMass).value);
+  EXPECT_SAME_TEXT("67.2", Row(sheet, WorksheetItem::BodyWater).value);
+  EXPECT_SAME_TEXT("1", Row(sheet, WorksheetItem::ElapsedTime).value);
+  EXPECT_SAME_TEXT("0.1710825893", Row(sheet, WorksheetItem::Breath).value);
+  EXPECT_SAME_TEXT("342.1651786 ÷ 2000", Row(sheet, WorksheetItem::Breath).working);
 }
 
 // At the initial texts the person is guilty at the least favourable end and
@@ -180,13 +180,13 @@ TEST(Worksheet, InitialTextsGiveTheKnownFigures) {
 TEST(Worksheet, InitialTextsChangeVerdictAcrossTheRanges) {
   const Worksheet sheet = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
   EXPECT_SAME_TEXT("分布係数 0.6、減少率 0.11、換算率 1900",
-                   Row(sheet, WorksheetItem::LeastFavourable).Working);
+                   Row(sheet, WorksheetItem::LeastFavourable).working);
   EXPECT_SAME_TEXT("分布係数 0.96、減少率 0.19、換算率 2300",
-                   Row(sheet, WorksheetItem::MostFavourable).Working);
+                   Row(sheet, WorksheetItem::MostFavourable).working);
   EXPECT_SAME_TEXT("0.15を超える：可罰的酒気帯び運転に該当",
-                   Row(sheet, WorksheetItem::LeastFavourableVerdict).Value);
+                   Row(sheet, WorksheetItem::LeastFavourableVerdict).value);
   EXPECT_SAME_TEXT("0.15以下：可罰的酒気帯び運転に該当しない",
-                   Row(sheet, WorksheetItem::MostFavourableVerdict).Value);
+                   Row(sheet, WorksheetItem::MostFavourableVerdict).value);
 }
 
 // Before drinking began the elimination runs backwards: the highest rate is
@@ -194,7 +194,7 @@ TEST(Worksheet, InitialTextsChangeVerdictAcrossTheRanges) {
 TEST(Worksheet, NegativeTimeTurnsTheEliminationRateEndsRound) {
   const Worksheet sheet = MakeWorksheet(Typed({{Hours, "-1"}}), kPrintedAt, "11.0");
   EXPECT_SAME_TEXT("分布係数 0.6、減少率 0.19、換算率 1900",
-                   Row(sheet, WorksheetItem::LeastFavourable).Working);
+                   Row(sheet, WorksheetItem::LeastFavourable).working);
 }
 
 TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
@@ -234,16 +234,16 @@ TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
       {WorksheetItem::BreathDivisor, "血中量の呼気量への換算率", "「2,100」", "2", ""},
   };
   const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
-  ASSERT_FALSE(sheet.Sections.empty());
-  const std::vector<WorksheetRow>& shown = sheet.Sections[0].Rows;
+  ASSERT_FALSE(sheet.sections.empty());
+  const std::vector<WorksheetRow>& shown = sheet.sections[0].rows;
   ASSERT_EQ(shown.size(), std::size(rows));
   for (std::size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE(rows[i].name);
-    EXPECT_EQ(shown[i].Item, rows[i].item);
-    EXPECT_SAME_TEXT(rows[i].name, shown[i].Name);
-    EXPECT_SAME_TEXT(rows[i].working, shown[i].Working);
-    EXPECT_SAME_TEXT(rows[i].value, shown[i].Value);
-    EXPECT_SAME_TEXT(rows[i].unit, shown[i].Unit);
+    EXPECT_EQ(shown[i].item, rows[i].item);
+    EXPECT_SAME_TEXT(rows[i].name, shown[i].name);
+    EXPECT_SAME_TEXT(rows[i].working, shown[i].working);
+    EXPECT_SAME_TEXT(rows[i].value, shown[i].value);
+    EXPECT_SAME_TEXT(rows[i].unit, shown[i].unit);
   }
 }
 
@@ -268,8 +268,8 @@ class WorksheetQuotes : public ::testing::TestWithParam<QuotedCase> {};
 TEST_P(WorksheetQuotes, AtMostTwentyFourCodePointsOfATypedText) {
   const Worksheet sheet = MakeWorksheet(Typed({{Weight, GetParam().typed}}), kPrintedAt, "11.0");
   const WorksheetRow& row = Row(sheet, WorksheetItem::BodyWeight);
-  EXPECT_SAME_TEXT(GetParam().working, row.Working);
-  EXPECT_SAME_TEXT(NumberText(ReadNumber(GetParam().typed)), row.Value);
+  EXPECT_SAME_TEXT(GetParam().working, row.working);
+  EXPECT_SAME_TEXT(NumberText(ReadNumber(GetParam().typed)), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,9 +304,9 @@ class WorksheetWithoutSteps : public ::testing::TestWithParam<NoStepsCase> {};
 TEST_P(WorksheetWithoutSteps, SaysWhyInsteadOfTheSteps) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
   const WorksheetRow& why = Row(sheet, GetParam().item);
-  EXPECT_SAME_TEXT(GetParam().row_name, why.Name);
-  EXPECT_SAME_TEXT(GetParam().working, why.Working);
-  EXPECT_SAME_TEXT("", why.Value);
+  EXPECT_SAME_TEXT(GetParam().row_name, why.name);
+  EXPECT_SAME_TEXT(GetParam().working, why.working);
+  EXPECT_SAME_TEXT("", why.value);
   for (WorksheetItem step : kSteps) EXPECT_EQ(sheet.Find(step), nullptr);
   for (WorksheetItem later :
        {WorksheetItem::Verdict, WorksheetItem::LeastFavourable, WorksheetItem::MostFavourable})
@@ -343,17 +343,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Worksheet, NamesTheRangeEndThatGaveNoValue) {
   const Worksheet sheet = MakeWorksheet(Typed({{Sake, "8e300"}}), kPrintedAt, "11.0");
   EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
-  EXPECT_SAME_TEXT(kFault, Row(sheet, WorksheetItem::Fault).Name);
+  EXPECT_SAME_TEXT(kFault, Row(sheet, WorksheetItem::Fault).name);
   EXPECT_SAME_TEXT(
       "分布係数 0.6、減少率 0.11、換算率 1900：数値が大きすぎるため、計算できません。"
       "入力した数値を確かめてください。",
-      Row(sheet, WorksheetItem::Fault).Working);
+      Row(sheet, WorksheetItem::Fault).working);
 }
 
 TEST(Worksheet, NamesTheVersionAndTheTimeOfPrinting) {
   const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 12, 20, 14, 5, 9}, "11.0");
-  EXPECT_SAME_TEXT("11.0", Row(sheet, WorksheetItem::Version).Value);
-  EXPECT_SAME_TEXT("2026年12月20日 14:05:09", Row(sheet, WorksheetItem::PrintedAt).Value);
+  EXPECT_SAME_TEXT("11.0", Row(sheet, WorksheetItem::Version).value);
+  EXPECT_SAME_TEXT("2026年12月20日 14:05:09", Row(sheet, WorksheetItem::PrintedAt).value);
 }
 
 // A figure is what NumberText writes (or the version); every other value is
@@ -366,9 +366,9 @@ TEST(Worksheet, SaysWhichValuesAreFigures) {
   for (const InputTexts& texts : {InitialInputTexts(), Cleared(), Typed({{Divisor, "0"}}),
                                   Typed({{Hours, "9"}}), Typed({{Rate, "0"}})}) {
     const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
-    for (const WorksheetSection& section : sheet.Sections)
-      for (const WorksheetRow& row : section.Rows)
-        EXPECT_EQ(row.ValueIsFigure(), is_number(row.Value)) << row.Name << ": " << row.Value;
+    for (const WorksheetSection& section : sheet.sections)
+      for (const WorksheetRow& row : section.rows)
+        EXPECT_EQ(row.ValueIsFigure(), is_number(row.value)) << row.name << ": " << row.value;
   }
   const Worksheet sheet = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
   EXPECT_TRUE(Row(sheet, WorksheetItem::Breath).ValueIsFigure());
@@ -395,20 +395,20 @@ TEST_P(WorksheetDrivingTimes, FollowTheVerdictsInWords) {
                                  WorksheetItem::LeastFavourableZeroTime};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_SAME_TEXT(GetParam().rows[i][0], Row(sheet, items[i]).Working);
-    EXPECT_SAME_TEXT(GetParam().rows[i][1], Row(sheet, items[i]).Value);
+    EXPECT_SAME_TEXT(GetParam().rows[i][0], Row(sheet, items[i]).working);
+    EXPECT_SAME_TEXT(GetParam().rows[i][1], Row(sheet, items[i]).value);
   }
   EXPECT_SAME_TEXT(
       "これらの時間は平均的な値からの推定にすぎず、その時刻に運転することが適法であることも安全で"
       "あることも約束するものではありません。",
-      Row(sheet, WorksheetItem::DrivingCaution).Working);
+      Row(sheet, WorksheetItem::DrivingCaution).working);
 
   // The times come after the verdicts and before the worksheet's origin.
-  ASSERT_GE(sheet.Sections.size(), 5u);
-  const WorksheetSection& times = sheet.Sections[sheet.Sections.size() - 2];
-  ASSERT_EQ(times.Rows.size(), 5u);
-  EXPECT_EQ(times.Rows.front().Item, WorksheetItem::LimitTime);
-  EXPECT_EQ(sheet.Sections[sheet.Sections.size() - 3].Rows.back().Item,
+  ASSERT_GE(sheet.sections.size(), 5u);
+  const WorksheetSection& times = sheet.sections[sheet.sections.size() - 2];
+  ASSERT_EQ(times.rows.size(), 5u);
+  EXPECT_EQ(times.rows.front().item, WorksheetItem::LimitTime);
+  EXPECT_EQ(sheet.sections[sheet.sections.size() - 3].rows.back().item,
             WorksheetItem::MostFavourableVerdict);
 }
 
@@ -473,13 +473,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Worksheet, PlotsTheBreathValueOnlyAfterAComputedValue) {
   const Worksheet initial = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
-  ASSERT_TRUE(initial.Plot);
-  EXPECT_EQ(initial.Plot->EndHours, 7.75);  // 465 minutes
-  EXPECT_EQ(initial.Plot->TypedHours, 1.0);
+  ASSERT_TRUE(initial.plot);
+  EXPECT_EQ(initial.plot->end_hours, 7.75);  // 465 minutes
+  EXPECT_EQ(initial.plot->typed_hours, 1.0);
 
   for (const InputTexts& texts : {Cleared(), Typed({{Factor, "0"}})}) {
     const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
-    EXPECT_FALSE(sheet.Plot);
+    EXPECT_FALSE(sheet.plot);
     for (WorksheetItem item :
          {WorksheetItem::LimitTime, WorksheetItem::ZeroTime,
           WorksheetItem::LeastFavourableLimitTime, WorksheetItem::LeastFavourableZeroTime,

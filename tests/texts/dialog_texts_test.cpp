@@ -33,9 +33,9 @@ Dialog DialogNamed(std::string_view name) {
 const BoxText& BoxAt(std::string_view dialog, std::size_t index) {
   if (dialog == "Inquiry") {
     const InquiryDialog& inquiry = Inquiry();
-    if (index == 0) return inquiry.Question;
-    if (index == 1) return inquiry.YesAnswer;
-    if (index == 2) return inquiry.OtherAnswer;
+    if (index == 0) return inquiry.question;
+    if (index == 1) return inquiry.yes_answer;
+    if (index == 2) return inquiry.other_answer;
     throw std::out_of_range("the inquiry has three boxes");
   }
   const auto boxes = BoxesOf(DialogNamed(dialog));
@@ -45,8 +45,8 @@ const BoxText& BoxAt(std::string_view dialog, std::size_t index) {
 
 // Line n of a box, counting from 1.
 std::string_view LineOf(const BoxText& box, std::size_t line) {
-  if (line == 0 || line > box.Lines.size()) throw std::out_of_range("no such line");
-  return box.Lines[line - 1];
+  if (line == 0 || line > box.lines.size()) throw std::out_of_range("no such line");
+  return box.lines[line - 1];
 }
 
 std::u32string Points(std::string_view text) {
@@ -231,12 +231,12 @@ class EveryBox : public ::testing::TestWithParam<ExpectedBox> {};
 TEST_P(EveryBox, HasItsTitleButtonsAndLinesCodePointByCodePoint) {
   const ExpectedBox& want = GetParam();
   const BoxText& box = BoxAt(want.dialog, want.index);
-  EXPECT_SAME_TEXT(want.title, box.Title);
-  EXPECT_EQ(want.buttons, box.Buttons);
-  ASSERT_EQ(want.lines.size(), box.Lines.size());
+  EXPECT_SAME_TEXT(want.title, box.title);
+  EXPECT_EQ(want.buttons, box.buttons);
+  ASSERT_EQ(want.lines.size(), box.lines.size());
   for (std::size_t i = 0; i < want.lines.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i + 1));
-    EXPECT_SAME_TEXT(want.lines[i], box.Lines[i]);
+    EXPECT_SAME_TEXT(want.lines[i], box.lines[i]);
   }
 }
 
@@ -270,17 +270,17 @@ TEST_P(EveryBox, PromptHasNoLineBreakAtEitherEndAndNoStrayCrOrLf) {
     EXPECT_TRUE(i + 1 < prompt.size() && prompt[i + 1] == '\n') << "CR without LF at " << i;
     ++pairs;
   }
-  EXPECT_EQ(box.Lines.size() - 1, pairs);
-  for (std::size_t i = 0; i < box.Lines.size(); ++i)
-    EXPECT_EQ(box.Lines[i].find_first_of("\r\n"), std::string_view::npos) << "line " << i + 1;
+  EXPECT_EQ(box.lines.size() - 1, pairs);
+  for (std::size_t i = 0; i < box.lines.size(); ++i)
+    EXPECT_EQ(box.lines[i].find_first_of("\r\n"), std::string_view::npos) << "line " << i + 1;
 }
 
 // A box whose first or last line has no words would show a bare question or
 // trail off into blank lines.
 TEST_P(EveryBox, FirstAndLastLinesHoldWords) {
   const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
-  ASSERT_FALSE(box.Lines.empty());
-  for (std::string_view line : {box.Lines.front(), box.Lines.back()}) {
+  ASSERT_FALSE(box.lines.empty());
+  for (std::string_view line : {box.lines.front(), box.lines.back()}) {
     EXPECT_FALSE(line.empty());
     EXPECT_FALSE(OnlyBlanks(line)) << "\"" << line << "\"";
   }
@@ -294,7 +294,7 @@ TEST(DialogTable, HoldsTheFiveInformationDialogsInOrderAndEveryBoxIsChecked) {
   std::size_t boxes = 0;
   for (Dialog dialog : kDialogs) {
     const auto shown = BoxesOf(dialog);
-    first_titles.push_back(shown.empty() ? "(none)" : shown.front().Title);
+    first_titles.push_back(shown.empty() ? "(none)" : shown.front().title);
     box_counts.push_back(shown.size());
     boxes += shown.size();
   }
@@ -309,7 +309,7 @@ TEST(DialogTable, EveryDialogHasBoxesOfItsOwnAndAValueOutsideTheEnumerationHasNo
   std::set<const BoxText*> seen;
   for (Dialog dialog : kDialogs)
     for (const BoxText& box : BoxesOf(dialog))
-      EXPECT_TRUE(seen.insert(&box).second) << box.Title << " is shown by two dialogs";
+      EXPECT_TRUE(seen.insert(&box).second) << box.title << " is shown by two dialogs";
   EXPECT_TRUE(BoxesOf(static_cast<Dialog>(-1)).empty());
   EXPECT_TRUE(BoxesOf(static_cast<Dialog>(std::size(kDialogs))).empty());
 }
@@ -317,10 +317,10 @@ TEST(DialogTable, EveryDialogHasBoxesOfItsOwnAndAValueOutsideTheEnumerationHasNo
 TEST(DialogTable, OnlyTheQuestionOffersYesAndNo) {
   for (Dialog dialog : kDialogs)
     for (const BoxText& box : BoxesOf(dialog))
-      EXPECT_EQ(ButtonSet::OkOnly, box.Buttons) << box.Title;
-  EXPECT_EQ(ButtonSet::YesNo, Inquiry().Question.Buttons);
-  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().YesAnswer.Buttons);
-  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().OtherAnswer.Buttons);
+      EXPECT_EQ(ButtonSet::OkOnly, box.buttons) << box.title;
+  EXPECT_EQ(ButtonSet::YesNo, Inquiry().question.buttons);
+  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().yes_answer.buttons);
+  EXPECT_EQ(ButtonSet::OkOnly, Inquiry().other_answer.buttons);
 }
 
 TEST(RequestOf, JoinsWithOneCrLfAndKeepsEmptyAndBlankLines) {
@@ -352,9 +352,9 @@ class LineShapes : public ::testing::TestWithParam<LineShape> {};
 TEST_P(LineShapes, EmptyLinesAndLinesOfBlanksAreExactlyThese) {
   const BoxText& box = BoxAt(GetParam().dialog, GetParam().index);
   std::set<std::size_t> empty, only_blanks;
-  for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-    if (box.Lines[i].empty()) empty.insert(i + 1);
-    if (OnlyBlanks(box.Lines[i])) only_blanks.insert(i + 1);
+  for (std::size_t i = 0; i < box.lines.size(); ++i) {
+    if (box.lines[i].empty()) empty.insert(i + 1);
+    if (OnlyBlanks(box.lines[i])) only_blanks.insert(i + 1);
   }
   EXPECT_EQ(GetParam().empty, empty);
   EXPECT_EQ(GetParam().only_blanks, only_blanks);
@@ -391,7 +391,7 @@ TEST(LinesOfBlanks, AreTheseBlanksExactly) {
       {caution, 4, Ascii(1)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.box.Title) + " line " + std::to_string(c.line));
+    SCOPED_TRACE(std::string(c.box.title) + " line " + std::to_string(c.line));
     EXPECT_EQ(c.blanks, Points(LineOf(c.box, c.line)));
   }
 }
@@ -462,11 +462,11 @@ TEST(LineEnds, BlanksAtTheStartAndEndAreExactlyTheNamedOnes) {
   }
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.dialog, expected.index);
-    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
       if (named.count({expected.dialog, expected.index, i + 1})) continue;
       SCOPED_TRACE(std::string(expected.dialog) + " box " + std::to_string(expected.index + 1) +
                    " line " + std::to_string(i + 1));
-      const auto [leading, trailing] = EndBlanks(box.Lines[i]);
+      const auto [leading, trailing] = EndBlanks(box.lines[i]);
       EXPECT_TRUE(leading.empty());
       EXPECT_TRUE(trailing.empty());
     }
@@ -524,7 +524,7 @@ TEST(LookAlikes, StandWhereTheyBelongAndHowOften) {
   };
   for (const auto& c : cases) {
     const BoxText& box = BoxAt(c.dialog, c.index);
-    const std::string_view text = c.line == 0 ? box.Title : LineOf(box, c.line);
+    const std::string_view text = c.line == 0 ? box.title : LineOf(box, c.line);
     EXPECT_EQ(c.count, Count(text, c.point))
         << c.dialog << " box " << c.index + 1 << (c.line == 0 ? " title" : " line ")
         << (c.line == 0 ? std::string() : std::to_string(c.line)) << ": U+" << std::hex
@@ -542,8 +542,8 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
                                 U'\u2009', U'\u200B', U'\t',     U'\u53E3', U'\u5DE5'};
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.dialog, expected.index);
-    std::vector<std::string_view> texts = {box.Title};
-    texts.insert(texts.end(), box.Lines.begin(), box.Lines.end());
+    std::vector<std::string_view> texts = {box.title};
+    texts.insert(texts.end(), box.lines.begin(), box.lines.end());
     for (std::string_view text : texts)
       for (char32_t impostor : impostors)
         EXPECT_EQ(0u, Count(text, impostor))
@@ -556,9 +556,9 @@ TEST(LookAlikes, NoTitleOrLineHoldsACharacterThatOnlyLooksRight) {
 TEST(LookAlikes, AsciiBracketsOnlyInTheEmoticon) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.dialog, expected.index);
-    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
       if (expected.dialog == std::string_view("Inquiry") && expected.index == 1 && i == 6) continue;
-      EXPECT_EQ(std::string_view::npos, box.Lines[i].find_first_of("()"))
+      EXPECT_EQ(std::string_view::npos, box.lines[i].find_first_of("()"))
           << expected.dialog << " box " << expected.index + 1 << " line " << i + 1;
     }
   }
@@ -573,8 +573,8 @@ bool IsFullWidthFigure(char32_t point) {
 TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.dialog, expected.index);
-    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      const std::u32string points = Points(box.Lines[i]);
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
+      const std::u32string points = Points(box.lines[i]);
       const bool full_width = std::any_of(points.begin(), points.end(), IsFullWidthFigure);
       const bool may_be =
           (expected.dialog == std::string_view("Ruling") && i == 0) ||
@@ -587,8 +587,8 @@ TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
     std::string_view line;
     std::u32string figures;
   } full_width[] = {
-      {BoxAt("Ruling", 0).Lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
-      {BoxAt("Purpose", 1).Lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
+      {BoxAt("Ruling", 0).lines[0], U"\uFF11\uFF19\u5E74\uFF16\u6708\uFF11\uFF11\u65E5"},
+      {BoxAt("Purpose", 1).lines[2], U"\uFF10\uFF0E\uFF11\uFF15"},
   };
   for (const auto& c : full_width) {
     EXPECT_NE(std::u32string::npos, Points(c.line).find(c.figures)) << c.line;
@@ -598,7 +598,7 @@ TEST(Figures, FullWidthOnlyInTheDateOfTheRulingAndInTheCaution) {
 
 TEST(DefaultsBox, TitleAndFirstLineSpellTheWordWithLargeAndSmallO) {
   const BoxText& defaults = BoxAt("Defaults", 0);
-  std::u32string title = Points(defaults.Title);
+  std::u32string title = Points(defaults.title);
   const std::u32string first = Points(LineOf(defaults, 1));
   ASSERT_EQ(8u, title.size());
   ASSERT_GE(first.size(), 8u);
@@ -613,8 +613,8 @@ TEST(LongestLine, IsLine3OfTheEffectsBoxWith125CodePoints) {
   std::vector<std::tuple<std::string, std::size_t, std::size_t>> where;
   for (const ExpectedBox& expected : kExpectedBoxes) {
     const BoxText& box = BoxAt(expected.dialog, expected.index);
-    for (std::size_t i = 0; i < box.Lines.size(); ++i) {
-      const std::size_t length = Points(box.Lines[i]).size();
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
+      const std::size_t length = Points(box.lines[i]).size();
       if (length > longest) {
         where.clear();
         longest = length;
@@ -628,31 +628,31 @@ TEST(LongestLine, IsLine3OfTheEffectsBoxWith125CodePoints) {
 }
 
 TEST(Inquiry, QuestionIsOneLineEndingInAFullWidthQuestionMark) {
-  const BoxText& question = Inquiry().Question;
-  EXPECT_SAME_TEXT("\u304A\u5C0B\u306D", question.Title);
-  ASSERT_EQ(1u, question.Lines.size());
-  const std::u32string points = Points(question.Lines[0]);
+  const BoxText& question = Inquiry().question;
+  EXPECT_SAME_TEXT("\u304A\u5C0B\u306D", question.title);
+  ASSERT_EQ(1u, question.lines.size());
+  const std::u32string points = Points(question.lines[0]);
   ASSERT_FALSE(points.empty());
   EXPECT_EQ(0xFF1Fu, static_cast<std::uint32_t>(points.back()));
 }
 
 TEST(Inquiry, BothAnswersShareTheirTitleAndOnlyTheirPromptsDiffer) {
   const InquiryDialog& inquiry = Inquiry();
-  EXPECT_SAME_TEXT("\u304A\u904A\u3073\u3067\u3059", inquiry.YesAnswer.Title);
-  EXPECT_SAME_TEXT(inquiry.YesAnswer.Title, inquiry.OtherAnswer.Title);
-  EXPECT_NE(RequestOf(inquiry.YesAnswer).Prompt, RequestOf(inquiry.OtherAnswer).Prompt);
-  EXPECT_EQ(7u, inquiry.YesAnswer.Lines.size());
-  EXPECT_EQ(1u, inquiry.OtherAnswer.Lines.size());
+  EXPECT_SAME_TEXT("\u304A\u904A\u3073\u3067\u3059", inquiry.yes_answer.title);
+  EXPECT_SAME_TEXT(inquiry.yes_answer.title, inquiry.other_answer.title);
+  EXPECT_NE(RequestOf(inquiry.yes_answer).Prompt, RequestOf(inquiry.other_answer).Prompt);
+  EXPECT_EQ(7u, inquiry.yes_answer.lines.size());
+  EXPECT_EQ(1u, inquiry.other_answer.lines.size());
 }
 
 TEST(Inquiry, YesAnswerOpensWithTheFramedWarningAndEndsWithTheJoke) {
-  const BoxText& yes = Inquiry().YesAnswer;
-  ASSERT_EQ(7u, yes.Lines.size());
-  EXPECT_EQ(U"\uFF0D\uFF0D\uFF0D\u3000\u8B66\u544A\u3000\uFF0D\uFF0D\uFF0D", Points(yes.Lines[0]));
-  const std::u32string fifth = Points(yes.Lines[4]);
+  const BoxText& yes = Inquiry().yes_answer;
+  ASSERT_EQ(7u, yes.lines.size());
+  EXPECT_EQ(U"\uFF0D\uFF0D\uFF0D\u3000\u8B66\u544A\u3000\uFF0D\uFF0D\uFF0D", Points(yes.lines[0]));
+  const std::u32string fifth = Points(yes.lines[4]);
   ASSERT_GE(fifth.size(), 2u);
   EXPECT_EQ(U"\u3002\u0020", fifth.substr(fifth.size() - 2));
-  const std::u32string last = Points(yes.Lines[6]);
+  const std::u32string last = Points(yes.lines[6]);
   EXPECT_NE(std::u32string::npos,
             last.find(U"(^_\u0020^),,,,,)\u3000\u5197\u8AC7\u3067\u3059\u3002"));
   EXPECT_EQ(U'(', last.front());

@@ -315,11 +315,11 @@ class Monkey {
     } else if (button == "Command8") {
       EXPECT_EQ(services_.close_requests, 1) << action;
     } else if (button == "Command5") {
-      expected.push_back(RequestOf(Inquiry().Question));
+      expected.push_back(RequestOf(Inquiry().question));
       if (services_.replies.size() == 1)
         expected.push_back(RequestOf(services_.replies[0] == MessageReply::Yes
-                                         ? Inquiry().YesAnswer
-                                         : Inquiry().OtherAnswer));
+                                         ? Inquiry().yes_answer
+                                         : Inquiry().other_answer));
     } else {
       for (const BoxText& box : BoxesOf(DialogOfButton(button))) expected.push_back(RequestOf(box));
     }

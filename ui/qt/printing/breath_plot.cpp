@@ -71,10 +71,10 @@ class PlotPainter {
       : painter_(painter), frame_(frame), plot_(plot), metrics_(font, painter.device()) {
     painter_.setFont(font);
     double highest = kLegalLimit;
-    for (const BreathSample& s : plot.Samples) highest = std::max({highest, s.Least, s.Typed});
+    for (const BreathSample& s : plot.samples) highest = std::max({highest, s.least, s.typed});
     y_step_ = RoundStep(highest * (1 + kHeadroom), kYIntervals);
     y_top_ = std::ceil(highest * (1 + kHeadroom) / y_step_) * y_step_;
-    x_end_ = std::max(plot.EndHours, 1.0 / kMinutesPerHour);
+    x_end_ = std::max(plot.end_hours, 1.0 / kMinutesPerHour);
     x_step_ = RoundStep(x_end_, kXIntervals);
 
     const double line = metrics_.lineSpacing();
@@ -134,9 +134,9 @@ class PlotPainter {
 
   void Band() {
     QPolygonF band;
-    for (const BreathSample& s : plot_.Samples) band << At(s.Hours, s.Least);
-    for (auto s = plot_.Samples.rbegin(); s != plot_.Samples.rend(); ++s)
-      band << At(s->Hours, s->Most);
+    for (const BreathSample& s : plot_.samples) band << At(s.hours, s.least);
+    for (auto s = plot_.samples.rbegin(); s != plot_.samples.rend(); ++s)
+      band << At(s->hours, s->most);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(kBandGrey);
     painter_.drawPolygon(band);
@@ -149,7 +149,7 @@ class PlotPainter {
 
   void TypedLine() {
     QPolygonF line;
-    for (const BreathSample& s : plot_.Samples) line << At(s.Hours, s.Typed);
+    for (const BreathSample& s : plot_.samples) line << At(s.hours, s.typed);
     QPen pen = Pen(kTypedWidth);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(pen);
@@ -160,9 +160,9 @@ class PlotPainter {
   // Only where the typed time lies on the axis; a time before drinking
   // began or past the end has no place there.
   void ElapsedMark() {
-    if (!(plot_.TypedHours >= 0 && plot_.TypedHours <= x_end_)) return;
+    if (!(plot_.typed_hours >= 0 && plot_.typed_hours <= x_end_)) return;
     painter_.setPen(Pen(kMarkWidth, Qt::DashDotLine));
-    painter_.drawLine(At(plot_.TypedHours, 0), At(plot_.TypedHours, y_top_));
+    painter_.drawLine(At(plot_.typed_hours, 0), At(plot_.typed_hours, y_top_));
   }
 
   void Axes() {
@@ -257,7 +257,7 @@ class PlotPainter {
 
 void DrawBreathPlot(QPainter& painter, const QRectF& frame, const BreathPlot& plot,
                     const QFont& font) {
-  if (plot.Samples.empty()) return;
+  if (plot.samples.empty()) return;
   painter.save();
   PlotPainter(painter, frame, plot, font).Paint();
   painter.restore();

@@ -128,7 +128,7 @@ class Flow {
 std::vector<Piece> SheetPieces(WorksheetLayout& layout, const Worksheet& sheet, double width) {
   std::vector<Piece> pieces;
   pieces.push_back({layout.Title(width), 0});
-  for (const WorksheetSection& section : sheet.Sections)
+  for (const WorksheetSection& section : sheet.sections)
     pieces.push_back({layout.Section(section, true, width), layout.SectionLead()});
   return pieces;
 }
@@ -140,7 +140,7 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
   const double lead = layout.SectionLead();
   WorksheetSection rest = section;
   bool heading = true;
-  while (!rest.Rows.empty()) {
+  while (!rest.rows.empty()) {
     SheetDrawing whole = layout.Section(rest, heading, flow.ColumnWidth());
     if (whole.height <= flow.Room(lead)) {
       flow.Put({std::move(whole), lead});
@@ -151,11 +151,11 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
       continue;
     }
     // Taller than a column: the most rows that fit the room left here.
-    std::size_t rows = rest.Rows.size() - 1;
+    std::size_t rows = rest.rows.size() - 1;
     SheetDrawing part;
     for (; rows > 0; --rows) {
       const WorksheetSection head{
-          rest.Heading, {rest.Rows.begin(), rest.Rows.begin() + static_cast<std::ptrdiff_t>(rows)}};
+          rest.heading, {rest.rows.begin(), rest.rows.begin() + static_cast<std::ptrdiff_t>(rows)}};
       part = layout.Section(head, heading, flow.ColumnWidth());
       if (part.height <= flow.Room(lead)) break;
     }
@@ -166,11 +166,11 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
       }
       // A single row taller than a column: it goes alone.
       rows = 1;
-      part = layout.Section({rest.Heading, {rest.Rows.front()}}, heading, flow.ColumnWidth());
+      part = layout.Section({rest.heading, {rest.rows.front()}}, heading, flow.ColumnWidth());
     }
     flow.Put({std::move(part), lead});
     flow.NextColumn();
-    rest.Rows.erase(rest.Rows.begin(), rest.Rows.begin() + static_cast<std::ptrdiff_t>(rows));
+    rest.rows.erase(rest.rows.begin(), rest.rows.begin() + static_cast<std::ptrdiff_t>(rows));
     heading = false;
   }
 }
@@ -182,7 +182,7 @@ void PutSection(Flow& flow, WorksheetLayout& layout, const WorksheetSection& sec
 std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, QSizeF window,
                                          const Worksheet& worksheet) {
   const double plot_height =
-      worksheet.Plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
+      worksheet.plot ? std::min(area.height() * kPlotShare, area.width() * kPlotAspect) : 0;
   double body_points = kLargestBodyPoints;
   std::vector<Piece> pieces;
   double gap = 0;
@@ -192,7 +192,7 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
     WorksheetLayout layout(painter, worksheet, fonts);
     pieces = SheetPieces(layout, worksheet, area.width());
     gap = QFontMetricsF(fonts.body, painter.device()).lineSpacing();
-    lower = worksheet.Plot ? gap + plot_height : 0;
+    lower = worksheet.plot ? gap + plot_height : 0;
     for (const Piece& piece : pieces) lower += piece.lead + piece.sheet.height;
     if (lower <= area.height() * kWorksheetShare || body_points <= kSmallestBodyPoints) break;
   }
@@ -206,7 +206,7 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
   flow.Put(Placed::Kind::Window, shown, 0);
   for (std::size_t i = 0; i < pieces.size(); ++i)
     flow.Put({std::move(pieces[i].sheet), i == 0 ? gap : pieces[i].lead});
-  if (worksheet.Plot)
+  if (worksheet.plot)
     flow.Put(Placed::Kind::Plot, {area.width(), plot_height}, gap).font =
         SheetFontsAt(body_points).body;
   return std::move(flow).Pages();
@@ -233,16 +233,16 @@ std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
   WorksheetLayout layout(painter, worksheet, fonts);
   // The title stays with the first section, unless that needs a column of
   // its own anyway.
-  if (!worksheet.Sections.empty()) {
+  if (!worksheet.sections.empty()) {
     const double width = flow.ColumnWidth();
-    const double first = layout.Section(worksheet.Sections.front(), true, width).height;
+    const double first = layout.Section(worksheet.sections.front(), true, width).height;
     if (layout.Title(width).height + layout.SectionLead() + first > flow.Room(gap) &&
         first <= flow.ColumnHeight())
       flow.NextColumn();
   }
   flow.Put({layout.Title(flow.ColumnWidth()), gap});
-  for (const WorksheetSection& section : worksheet.Sections) PutSection(flow, layout, section);
-  if (worksheet.Plot) {
+  for (const WorksheetSection& section : worksheet.sections) PutSection(flow, layout, section);
+  if (worksheet.plot) {
     // As tall as its width asks for, but never too low for its axes.
     const auto height = [&] {
       return std::min(flow.ColumnHeight(), std::max(flow.ColumnWidth() * kPlotAspect,
@@ -329,7 +329,7 @@ bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area
           DrawSheet(painter, placed.sheet, placed.rect.topLeft());
           break;
         case Placed::Kind::Plot:
-          DrawBreathPlot(painter, placed.rect, *worksheet.Plot, placed.font);
+          DrawBreathPlot(painter, placed.rect, *worksheet.plot, placed.font);
           break;
       }
     }

@@ -61,7 +61,7 @@ class Laying {
 
   SheetDrawing Title(const Worksheet& sheet, double width) {
     return Laid([&] {
-      return Block(fonts_.title, PaperText(sheet.Title), {0, 0, width, 0}, Qt::AlignLeft);
+      return Block(fonts_.title, PaperText(sheet.title), {0, 0, width, 0}, Qt::AlignLeft);
     });
   }
 
@@ -69,7 +69,7 @@ class Laying {
     return Laid([&] {
       double y = 0;
       if (heading) {
-        y += Block(fonts_.heading, PaperText(section.Heading), {0, y, width, 0}, Qt::AlignLeft);
+        y += Block(fonts_.heading, PaperText(section.heading), {0, y, width, 0}, Qt::AlignLeft);
         drawing_.rules.emplace_back(QPointF(0, y + Points(kRuleBelowHeading)),
                                     QPointF(width, y + Points(kRuleBelowHeading)));
         y += Points(kRowsBelowHeading);
@@ -111,22 +111,22 @@ class Laying {
   }
 
   // A refusal or a fault has no value: its message runs over the columns.
-  static bool IsMessage(const WorksheetRow& row) { return row.Value.empty() && row.Unit.empty(); }
+  static bool IsMessage(const WorksheetRow& row) { return row.value.empty() && row.unit.empty(); }
 
   double Pad() const { return Points(kColumnPad); }
 
   // The widest text of each column in a section, padding included.
   Columns NaturalColumns(const WorksheetSection& section) const {
     Columns widest{0, 0, 0, 0};
-    for (const WorksheetRow& row : section.Rows) {
-      widest.name = std::max(widest.name, Advance(fonts_.body, row.Name) + Pad());
+    for (const WorksheetRow& row : section.rows) {
+      widest.name = std::max(widest.name, Advance(fonts_.body, row.name) + Pad());
       if (IsMessage(row)) continue;
-      if (!row.Working.empty())
-        widest.working = std::max(widest.working, Advance(fonts_.body, row.Working) + Pad());
+      if (!row.working.empty())
+        widest.working = std::max(widest.working, Advance(fonts_.body, row.working) + Pad());
       if (row.ValueIsFigure())
-        widest.value = std::max(widest.value, Advance(fonts_.body, row.Value) + Pad());
-      if (!row.Unit.empty())
-        widest.unit = std::max(widest.unit, Advance(fonts_.body, row.Unit) + Pad());
+        widest.value = std::max(widest.value, Advance(fonts_.body, row.value) + Pad());
+      if (!row.unit.empty())
+        widest.unit = std::max(widest.unit, Advance(fonts_.body, row.unit) + Pad());
     }
     return widest;
   }
@@ -155,16 +155,16 @@ class Laying {
   // holds it, else right after its own working.
   double WordLeft(const WorksheetRow& row, const Columns& c, double x, double cell) const {
     const double beside = x + c.name + c.working;
-    if (x + cell - beside >= Advance(fonts_.body, row.Value)) return beside;
+    if (x + cell - beside >= Advance(fonts_.body, row.value)) return beside;
     return x + c.name +
-           std::min(c.working, row.Working.empty() ? 0 : Advance(fonts_.body, row.Working) + Pad());
+           std::min(c.working, row.working.empty() ? 0 : Advance(fonts_.body, row.working) + Pad());
   }
 
   bool FitsIn(const WorksheetSection& section, double cell) const {
     const Columns c = NaturalColumns(section);
     if (c.name + c.working + c.value + c.unit > cell) return false;
-    for (const WorksheetRow& row : section.Rows) {
-      const double text = Advance(fonts_.body, IsMessage(row) ? row.Working : row.Value);
+    for (const WorksheetRow& row : section.rows) {
+      const double text = Advance(fonts_.body, IsMessage(row) ? row.working : row.value);
       const double left = IsMessage(row) ? c.name : WordLeft(row, c, 0, cell);
       if ((IsMessage(row) || !row.ValueIsFigure()) && left + text > cell) return false;
     }
@@ -174,34 +174,34 @@ class Laying {
   double Row(const WorksheetRow& row, const Columns& c, double x, double y, double cell) {
     const double working = IsMessage(row) ? cell - c.name : c.working;
     double height =
-        Block(fonts_.body, PaperText(row.Name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft);
-    height = std::max(height, Block(fonts_.body, PaperText(row.Working),
+        Block(fonts_.body, PaperText(row.name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft);
+    height = std::max(height, Block(fonts_.body, PaperText(row.working),
                                     {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft));
     if (IsMessage(row)) return height;
 
     const double value_left = x + c.name + c.working;
     const bool in_column =
-        row.ValueIsFigure() && Advance(fonts_.body, row.Value) <= c.value - Pad();
+        row.ValueIsFigure() && Advance(fonts_.body, row.value) <= c.value - Pad();
     if (in_column) {
-      height = std::max(height, Block(fonts_.body, PaperText(row.Value),
+      height = std::max(height, Block(fonts_.body, PaperText(row.value),
                                       {value_left, y, c.value - Pad(), 0}, Qt::AlignRight));
     } else {
       double left = WordLeft(row, c, x, cell);
-      const double right = x + cell - (row.Unit.empty() ? 0 : c.unit);
+      const double right = x + cell - (row.unit.empty() ? 0 : c.unit);
       double top = y;
       // No room beside its working: on a line of its own under it.
-      if (right - left < std::min(Advance(fonts_.body, row.Value), right - x - c.name)) {
+      if (right - left < std::min(Advance(fonts_.body, row.value), right - x - c.name)) {
         left = x + c.name;
         top = y + height;
       }
       height = std::max(height,
                         top - y +
-                            Block(fonts_.body, PaperText(row.Value), {left, top, right - left, 0},
+                            Block(fonts_.body, PaperText(row.value), {left, top, right - left, 0},
                                   row.ValueIsFigure() ? Qt::AlignRight : Qt::AlignLeft));
     }
     const double unit_left = in_column ? value_left + c.value : x + cell - c.unit;
     height = std::max(
-        height, Block(fonts_.body, PaperText(row.Unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft));
+        height, Block(fonts_.body, PaperText(row.unit), {unit_left, y, c.unit, 0}, Qt::AlignLeft));
     return height;
   }
 
@@ -209,18 +209,18 @@ class Laying {
   double Rows(const WorksheetSection& section, double x, double y, double width) {
     const double gutter = Points(kGutter);
     const double half = (width - gutter) / 2;
-    const bool two = section.Rows.size() > 1 && FitsIn(section, half);
+    const bool two = section.rows.size() > 1 && FitsIn(section, half);
     const double cell = two ? half : width;
     const Columns columns = ColumnsFor(section, cell);
-    const std::size_t per_column = two ? (section.Rows.size() + 1) / 2 : section.Rows.size();
+    const std::size_t per_column = two ? (section.rows.size() + 1) / 2 : section.rows.size();
 
     double tallest = 0;
-    for (std::size_t first = 0, column = 0; first < section.Rows.size();
+    for (std::size_t first = 0, column = 0; first < section.rows.size();
          first += per_column, ++column) {
       double height = 0;
       const double left = x + static_cast<double>(column) * (half + gutter);
-      for (std::size_t i = first; i < std::min(first + per_column, section.Rows.size()); ++i)
-        height += Row(section.Rows[i], columns, left, y + height, cell) + Points(kRowGap);
+      for (std::size_t i = first; i < std::min(first + per_column, section.rows.size()); ++i)
+        height += Row(section.rows[i], columns, left, y + height, cell) + Points(kRowGap);
       tallest = std::max(tallest, height);
     }
     return tallest;

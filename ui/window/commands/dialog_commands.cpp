@@ -20,8 +20,8 @@ void DefaultsCommand(WindowServices& window) { Show(window, Dialog::Defaults); }
 void InquiryCommand(WindowServices& window) {
   const InquiryDialog& inquiry = Inquiry();
   // Only Yes counts as Yes: No, and a box closed any other way, apologise.
-  const bool yes = window.ShowMessage(RequestOf(inquiry.Question)) == MessageReply::Yes;
-  window.ShowMessage(RequestOf(yes ? inquiry.YesAnswer : inquiry.OtherAnswer));
+  const bool yes = window.ShowMessage(RequestOf(inquiry.question)) == MessageReply::Yes;
+  window.ShowMessage(RequestOf(yes ? inquiry.yes_answer : inquiry.other_answer));
 }
 
 }  // namespace widmark

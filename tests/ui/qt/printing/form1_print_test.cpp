@@ -86,18 +86,18 @@ TEST_P(OnPaper, EverySectionIsThereAndNoInkNearTheEdges) {
   const auto text = PageText(pdf);
   ASSERT_TRUE(text);
   const QString flat = WithoutBlanks(*text);
-  EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.Title))));
+  EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.title))));
   // A wrapped text comes out in pieces, between those of the column beside
   // it: the start of each heading and row, and each figure whole.
   const auto start = [](const std::string& words) {
     return WithoutBlanks(QString::fromStdString(words)).left(4);
   };
-  for (const WorksheetSection& section : sheet.Sections) {
-    EXPECT_TRUE(flat.contains(start(section.Heading))) << section.Heading;
-    for (const WorksheetRow& row : section.Rows) {
-      EXPECT_TRUE(flat.contains(start(row.Name))) << row.Name;
-      const std::string& value = row.Value.empty() ? row.Working : row.Value;
-      EXPECT_TRUE(flat.contains(start(value))) << row.Name << ": " << value;
+  for (const WorksheetSection& section : sheet.sections) {
+    EXPECT_TRUE(flat.contains(start(section.heading))) << section.heading;
+    for (const WorksheetRow& row : section.rows) {
+      EXPECT_TRUE(flat.contains(start(row.name))) << row.name;
+      const std::string& value = row.value.empty() ? row.working : row.value;
+      EXPECT_TRUE(flat.contains(start(value))) << row.name << ": " << value;
     }
   }
   // The window's own captions and typed values.
@@ -107,7 +107,7 @@ TEST_P(OnPaper, EverySectionIsThereAndNoInkNearTheEdges) {
   EXPECT_FALSE(flat.contains(QStringLiteral("印刷する"))) << "the print button is printed";
 
   // The plot is on one page whole: both axes and its legend together.
-  ASSERT_TRUE(sheet.Plot);
+  ASSERT_TRUE(sheet.plot);
   int plot_pages = 0;
   for (int page = 1; page <= pages; ++page) {
     const auto page_text = PageText(pdf, page);

@@ -220,9 +220,9 @@ TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
     const WorksheetRow* row = sheet.Find(item);
     ASSERT_NE(row, nullptr);
-    const std::string& shown = item == WorksheetItem::Breath ? row->Value : row->Working;
+    const std::string& shown = item == WorksheetItem::Breath ? row->value : row->working;
     EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
-        << row->Name << ": " << shown << "\n"
+        << row->name << ": " << shown << "\n"
         << text->toStdString();
   }
 }

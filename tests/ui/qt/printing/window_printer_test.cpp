@@ -199,20 +199,20 @@ TEST_P(PrintedPage, HoldsTheWholeWorksheet) {
   const auto text = PageText(pdf);
   ASSERT_TRUE(text);
   const QString flat = WithoutBlanks(*text);
-  EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.Title))));
-  for (const WorksheetSection& section : sheet.Sections)
-    for (const WorksheetRow& row : section.Rows) {
+  EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(sheet.title))));
+  for (const WorksheetSection& section : sheet.sections)
+    for (const WorksheetRow& row : section.rows) {
       const QString value =
-          WithoutBlanks(QString::fromStdString(row.Value.empty() ? row.Working : row.Value));
-      EXPECT_TRUE(flat.contains(value)) << row.Name << ": " << value.toStdString();
+          WithoutBlanks(QString::fromStdString(row.value.empty() ? row.working : row.value));
+      EXPECT_TRUE(flat.contains(value)) << row.name << ": " << value.toStdString();
     }
   // The times: both since drinking began and the wait.
   for (WorksheetItem item :
        {WorksheetItem::LimitTime, WorksheetItem::ZeroTime, WorksheetItem::LeastFavourableLimitTime,
         WorksheetItem::LeastFavourableZeroTime})
     if (const WorksheetRow* row = sheet.Find(item)) {
-      EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(row->Working))))
-          << row->Working;
+      EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(row->working))))
+          << row->working;
     }
 
   const std::vector<PdfWord> words = Words(pdf);
@@ -220,8 +220,8 @@ TEST_P(PrintedPage, HoldsTheWholeWorksheet) {
   // The plot, under the worksheet's last row, with its axes named.
   const auto y_label = WordBox(words, QStringLiteral("呼気中アルコール濃度（mg/L）"));
   const auto x_label = WordBox(words, QStringLiteral("飲酒開始からの時間（時間）"));
-  EXPECT_EQ(y_label.has_value(), sheet.Plot.has_value());
-  EXPECT_EQ(x_label.has_value(), sheet.Plot.has_value());
+  EXPECT_EQ(y_label.has_value(), sheet.plot.has_value());
+  EXPECT_EQ(x_label.has_value(), sheet.plot.has_value());
   const auto printed_at = WordBox(words, QStringLiteral("2026年12月20日"));
   ASSERT_TRUE(printed_at);
   if (y_label && x_label && pages == 1) {

@@ -145,11 +145,11 @@ TEST_P(InquiryReply, AsksThenShowsExactlyOneAnswer) {
   EXPECT_TRUE(window.replies.empty()) << "the question was not asked";
   const auto shown = window.Messages();
   ASSERT_EQ(2u, shown.size());
-  EXPECT_EQ(RequestOf(Inquiry().Question), shown[0]);
+  EXPECT_EQ(RequestOf(Inquiry().question), shown[0]);
   EXPECT_SAME_TEXT("お尋ね", shown[0].Title);
   EXPECT_EQ(ButtonSet::YesNo, shown[0].Buttons);
 
-  const BoxText& answer = GetParam().yes_answer ? Inquiry().YesAnswer : Inquiry().OtherAnswer;
+  const BoxText& answer = GetParam().yes_answer ? Inquiry().yes_answer : Inquiry().other_answer;
   EXPECT_EQ(RequestOf(answer), shown[1]);
   EXPECT_SAME_TEXT("お遊びです", shown[1].Title);
   EXPECT_EQ(ButtonSet::OkOnly, shown[1].Buttons);
@@ -188,9 +188,9 @@ TEST(InquiryCommand, EveryPressAsksAgainAndAnswersOnlyItsOwnReply) {
 
     std::vector<MessageRequest> want;
     for (MessageReply reply : replies) {
-      want.push_back(RequestOf(Inquiry().Question));
+      want.push_back(RequestOf(Inquiry().question));
       want.push_back(
-          RequestOf(reply == MessageReply::Yes ? Inquiry().YesAnswer : Inquiry().OtherAnswer));
+          RequestOf(reply == MessageReply::Yes ? Inquiry().yes_answer : Inquiry().other_answer));
     }
     EXPECT_EQ(want, window.Messages())
         << "replies " << static_cast<int>(replies[0]) << ", " << static_cast<int>(replies[1]);

@@ -204,17 +204,17 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   // Held apart from MakeWorksheet: the typed weight, the version and the clock.
   const WorksheetRow* weight = printed.Find(WorksheetItem::BodyWeight);
   ASSERT_NE(weight, nullptr);
-  EXPECT_SAME_TEXT("「 7 1」", weight->Working);
-  EXPECT_SAME_TEXT("71", weight->Value);
+  EXPECT_SAME_TEXT("「 7 1」", weight->working);
+  EXPECT_SAME_TEXT("71", weight->value);
   const WorksheetRow* other = printed.Find(WorksheetItem::OtherVolume);
   ASSERT_NE(other, nullptr);
-  EXPECT_SAME_TEXT("「20」", other->Working);
+  EXPECT_SAME_TEXT("「20」", other->working);
   const WorksheetRow* version = printed.Find(WorksheetItem::Version);
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->Value, kVersion);
+  EXPECT_EQ(version->value, kVersion);
   const WorksheetRow* printed_at = printed.Find(WorksheetItem::PrintedAt);
   ASSERT_NE(printed_at, nullptr);
-  EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->Value);
+  EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->value);
 }
 
 TEST(CloseCommand, ClosesTheWindowAndAsksNothing) {
