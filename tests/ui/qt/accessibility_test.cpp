@@ -32,7 +32,8 @@ class Accessibility : public Form1Test {
   QString ValueOfTheResult() {
     QAccessibleInterface* result = Of(Label("Label24"));
     if (!result) return QString();
-    EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("計算結果"));
+    // Its unit in its name, as the boxes carry theirs: a review of it says it.
+    EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("計算結果（ミリグラム）"));
     // The number with its unit, which the label beside it shows.
     EXPECT_EQ(result->text(QAccessible::Description),
               Label("Label24").Caption() + QStringLiteral("ミリグラム"));
@@ -51,7 +52,7 @@ class Accessibility : public Form1Test {
 // end, apart from the labels whose blanks inside place text too.
 QString ExpectedName(const DesignedControl& designed, const CaptionLabel& label) {
   const QString text = designed.text == "<credit>" ? label.Caption() : Utf8(designed.text);
-  if (designed.name == "Label24") return QStringLiteral("計算結果");
+  if (designed.name == "Label24") return QStringLiteral("計算結果（ミリグラム）");
   if (designed.name == "Label33") return text.trimmed().remove(QString(16, QChar(0x3000)));
   if (designed.name == "Label44")
     return QString(32, QChar(0xFF0D)) + QStringLiteral("飲酒運転を撲滅しょう！！");

@@ -42,9 +42,9 @@ def main():
         app = wait_for("the calculator", lambda: application(process))
         window = wait_for("its window", lambda: next(
             (w for w in descendants(app) if w.getRole() == pyatspi.ROLE_FRAME), None))
-        result = named(window, pyatspi.ROLE_LABEL, "計算結果")
+        result = named(window, pyatspi.ROLE_LABEL, "計算結果（ミリグラム）")
         if result is None:
-            sys.exit("FAIL: no label named 計算結果")
+            sys.exit("FAIL: no label named 計算結果（ミリグラム）")
         if text_of(result) != "0":
             sys.exit(f"FAIL: a fresh result reads {text_of(result)!r}, not '0'")
         calculate = named(window, pyatspi.ROLE_PUSH_BUTTON, "計算する")
