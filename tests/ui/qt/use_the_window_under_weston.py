@@ -342,6 +342,12 @@ def main():
     try:
         weston = Weston(processes, work, os.environ)
         env = dict(weston.env, QT_QPA_PLATFORM="wayland", HOME=work)
+        # In the sanitizer build: Qt's Wayland plugin, Mesa's EGL, libwayland
+        # and xkbcommon leave what they allocated at the program's end, and
+        # the leak report would make 閉じる's status 1. Every allocation it
+        # lists is theirs; the program's own leaks are sought on Qt's
+        # offscreen platform, where its memory errors are sought here too.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         for name in ("DISPLAY", "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_DECORATION",
                      "QT_WAYLAND_SHELL_INTEGRATION"):
             env.pop(name, None)
