@@ -14,7 +14,6 @@ Orca said. Run it under tests/support/with-accessibility-bus.
 Exits 77 (skipped) where Orca or what it needs is missing.
 """
 
-import ctypes
 import os
 import re
 import shutil
@@ -23,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from processes_of_a_run import Processes
 
 # The focus order of the window, with each box's initial text.
 STOPS = [
@@ -114,35 +115,6 @@ def japanese_locale(locale_dir, env):
             pass  # another run made it first
         shutil.rmtree(scratch, ignore_errors=True)
     env["LOCPATH"] = locale_dir
-
-
-def die_with_parent():
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-class Processes:
-    """What this run started, ended by pid at the end, last first."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, argv, env, output):
-        with open(output, "w") as out:
-            # Each ends with this script, should it be killed before it ends them.
-            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
-        self.started.append(process)
-        return process
-
-    def end_all(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
 
 class SpeechLog:

@@ -15,7 +15,6 @@ where the compositor shows it is read from weston's scene graph. Exits 77
 (skipped) where weston, xdotool or Qt's Wayland plugin are missing.
 """
 
-import ctypes
 import os
 import re
 import shutil
@@ -26,6 +25,7 @@ import tempfile
 import time
 
 from atspi_tree import application, descendants, pyatspi
+from processes_of_a_run import Processes
 
 # The window's client area as designed (twips at 15 a pixel, 96 dpi).
 DESIGNED = (9615 // 15, 11010 // 15)
@@ -61,34 +61,6 @@ def wait_for(what, find, seconds=10):
         if time.monotonic() >= end:
             raise Failure(f"{what} did not happen within {seconds} s")
         time.sleep(0.1)
-
-
-def die_with_parent():
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-class Processes:
-    """What this run started, ended by pid at the end, last first."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, argv, env, output):
-        with open(output, "w") as out:
-            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
-        self.started.append(process)
-        return process
-
-    def end_all(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
 
 class View:
