@@ -103,6 +103,11 @@ else
     libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-base-abi | sort)
   [[ $depends == "$wanted" ]] \
     || fail "the package depends on $(echo $depends), not on $(echo $wanted)"
+  # Recommended: Qt's Japanese texts and its Wayland platform plugin.
+  recommends=$(dpkg-deb -f "${packages[0]}" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
+  wanted=$(printf '%s\n' qt6-translations-l10n qt6-wayland | sort)
+  [[ $recommends == "$wanted" ]] \
+    || fail "the package recommends $(echo $recommends), not $(echo $wanted)"
 
   # Lintian: no error, no warning.
   lintian --fail-on error,warning "${packages[0]}" >"$scratch/lintian" 2>&1 \

@@ -1,7 +1,10 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QDialog>
+#include <QMessageBox>
 
+#include "ui/qt/dialog_accessible.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_label_accessible.h"
 #include "ui/qt/widgets/text_box.h"
@@ -16,10 +19,24 @@ QAccessibleInterface* PaintedControlFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
+// Asked with each class name of an object in turn, from its own up, as Qt's
+// own factory is: a message box gets its alert, any other dialog a dialog,
+// as from Qt.
+QAccessibleInterface* DialogFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QMessageBox"))
+    if (auto* box = qobject_cast<QMessageBox*>(object))
+      return new DialogAccessible(box, QAccessible::AlertMessage);
+  if (class_name == QLatin1String("QDialog"))
+    if (auto* dialog = qobject_cast<QDialog*>(object))
+      return new DialogAccessible(dialog, QAccessible::Dialog);
+  return nullptr;
+}
+
 }  // namespace
 
 void InstallAccessibility() {
   static const bool kInstalled = [] {
+    QAccessible::installFactory(DialogFactory);
     QAccessible::installFactory(PaintedControlFactory);
     return true;
   }();

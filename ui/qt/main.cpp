@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/qt/command_line.h"
+#include "ui/qt/dialog_title_bars.h"
 #include "ui/qt/startup.h"
 #include "ui/qt/widgets/window_fonts.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   // The desktop entry's id, so that a Wayland compositor matches the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(WIDMARK_DESKTOP_ID));
   widmark::InstallQtTranslation(application);
+  widmark::WatchDialogTitleBars(application);
   widmark::SubstituteWindowFace();
   widmark::ShowMainWindow();
   return application.exec();

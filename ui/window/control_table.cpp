@@ -135,7 +135,7 @@ constexpr std::array kControls = std::to_array<ControlDef>({
     {.name = "Label39", .kind = Label, .rect = {4320, 4200, 255, 615}, .paint_order = 36},
     {.name = kResultLabel, .kind = Label, .rect = {4560, 4200, 3255, 615}, .font = Points(14.25),
      .back_colour = 0xE0E0E0, .alignment = Right, .sunken = true, .paint_order = 19,
-     .accessible_name = "計算結果", .described_by = "Label18",
+     .accessible_name = "計算結果（ミリグラム）", .described_by = "Label18",
      .text = "0"},
     {.name = "Label18", .kind = Label, .rect = {7920, 4200, 1695, 615}, .font = Points(12),
      .paint_order = 20,

@@ -3,6 +3,8 @@
 // a new result, and the buttons' names.
 
 #include <QAccessible>
+#include <QDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "form1_fixture.h"
 #include "support/designed_controls.h"
 #include "support/input_boxes.h"
+#include "support/modal_watch.h"
 #include "support/text_compare.h"
 
 namespace widmark::testing {
@@ -29,7 +32,8 @@ class Accessibility : public Form1Test {
   QString ValueOfTheResult() {
     QAccessibleInterface* result = Of(Label("Label24"));
     if (!result) return QString();
-    EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("計算結果"));
+    // Its unit in its name, as the boxes carry theirs: a review of it says it.
+    EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("計算結果（ミリグラム）"));
     // The number with its unit, which the label beside it shows.
     EXPECT_EQ(result->text(QAccessible::Description),
               Label("Label24").Caption() + QStringLiteral("ミリグラム"));
@@ -48,7 +52,7 @@ class Accessibility : public Form1Test {
 // end, apart from the labels whose blanks inside place text too.
 QString ExpectedName(const DesignedControl& designed, const CaptionLabel& label) {
   const QString text = designed.text == "<credit>" ? label.Caption() : Utf8(designed.text);
-  if (designed.name == "Label24") return QStringLiteral("計算結果");
+  if (designed.name == "Label24") return QStringLiteral("計算結果（ミリグラム）");
   if (designed.name == "Label33") return text.trimmed().remove(QString(16, QChar(0x3000)));
   if (designed.name == "Label44")
     return QString(32, QChar(0xFF0D)) + QStringLiteral("飲酒運転を撲滅しょう！！");
@@ -408,6 +412,64 @@ TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionWithoutItsLineBreak) {
     EXPECT_SAME_TEXT(read.toStdString(), accessible->text(QAccessible::Name).toStdString())
         << designed.name;
   }
+}
+
+// A box or a dialog holds the program's other windows while it is open: a
+// screen reader is told so by its modal state. The box keeps what Qt's own
+// accessible of a message box offers.
+TEST_F(Accessibility, EveryBoxIsAModalAlertWhileItIsOpen) {
+  bool seen = false;
+  OnceDialogOpens([&](QDialog& box) {
+    seen = true;
+    QAccessibleInterface* accessible = Of(box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(accessible->state().modal);
+    EXPECT_SAME_TEXT("有罪です", accessible->text(QAccessible::Name).toStdString());
+    EXPECT_SAME_TEXT("一行目\n\n二行目", accessible->text(QAccessible::Value).toStdString());
+    EXPECT_FALSE(Of(*form)->state().modal) << "the window holds nothing";
+    box.accept();
+  });
+  form->Services().ShowMessage({"有罪です", "一行目\r\n\r\n二行目", ButtonSet::OkOnly});
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(Accessibility, ThePrintDialogAndThePropertiesItOpensAreModalDialogs) {
+  int seen = 0;
+  OnceDialogOpens([&](QDialog& print) {
+    ++seen;
+    QAccessibleInterface* accessible = Of(print);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Dialog);
+    EXPECT_TRUE(accessible->state().modal);
+    EXPECT_SAME_TEXT("印刷", accessible->text(QAccessible::Name).toStdString());
+    auto* properties = print.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    OnceDialogOpens([&](QDialog& dialog) {
+      ++seen;
+      EXPECT_NE(&dialog, &print);
+      QAccessibleInterface* opened = Of(dialog);
+      ASSERT_NE(opened, nullptr);
+      EXPECT_EQ(opened->role(), QAccessible::Dialog);
+      EXPECT_TRUE(opened->state().modal);
+      dialog.reject();
+      print.reject();
+    });
+    properties->click();
+  });
+  form->Services().PrintWindow({});
+  EXPECT_EQ(seen, 2);
+}
+
+// Shown without holding anything, a dialog is not modal.
+TEST_F(Accessibility, ADialogThatHoldsNothingIsNotModal) {
+  QDialog dialog(form.get());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QAccessibleInterface* accessible = Of(dialog);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Dialog);
+  EXPECT_FALSE(accessible->state().modal);
 }
 
 }  // namespace

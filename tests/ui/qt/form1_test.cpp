@@ -373,7 +373,7 @@ TEST_F(Form1Test, TextBoxesAndTheResultCarryNamesForScreenReaders) {
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
   }
   EXPECT_EQ(names.size(), int(kInputCount)) << "two text boxes share a name";
-  EXPECT_SAME_TEXT("計算結果", Label("Label24").accessibleName().toStdString());
+  EXPECT_SAME_TEXT("計算結果（ミリグラム）", Label("Label24").accessibleName().toStdString());
 }
 
 }  // namespace

@@ -7,12 +7,13 @@ own whose audio goes nowhere, a Japanese locale (made with localedef under
 LOCALE_DIR where the machine has none). Tabs once round the whole window,
 then presses Enter on 計算する, and checks from the speech lines of Orca's
 debug log that every box's whole value and the notes beside the factor boxes
-are spoken, and that the verdict box opens and is read. On failure it prints
-all that Orca said. Run it under tests/support/with-accessibility-bus.
+are spoken, that the verdict box opens and is read, and that the result,
+reviewed (Orca's flat review, from the focus on to the result, then the
+object under review), is spoken with its unit. On failure it prints all that
+Orca said. Run it under tests/support/with-accessibility-bus.
 Exits 77 (skipped) where Orca or what it needs is missing.
 """
 
-import ctypes
 import os
 import re
 import shutil
@@ -21,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from processes_of_a_run import Processes
 
 # The focus order of the window, with each box's initial text.
 STOPS = [
@@ -44,7 +47,9 @@ NOTES = {
 # The verdict box for the initial inputs: its title and its closing sentence.
 VERDICT = ("有罪です", "可罰的酒気帯び運転成立です。")
 # Orca's words for the roles, in Japanese.
-ROLE_TEXT, ROLE_BUTTON = "テキスト", "プッシュボタン"
+ROLE_TEXT, ROLE_BUTTON, ROLE_LABEL = "テキスト", "プッシュボタン", "ラベル"
+# The result's name, with its unit.
+RESULT, UNIT = "計算結果", "ミリグラム"
 DEADLINE = time.monotonic() + 200  # well inside the CTest timeout
 
 # Orca refuses to start while another Orca of the same user runs, and its
@@ -112,40 +117,12 @@ def japanese_locale(locale_dir, env):
     env["LOCPATH"] = locale_dir
 
 
-def die_with_parent():
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-class Processes:
-    """What this run started, ended by pid at the end, last first."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, argv, env, output):
-        with open(output, "w") as out:
-            # Each ends with this script, should it be killed before it ends them.
-            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
-        self.started.append(process)
-        return process
-
-    def end_all(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
 class SpeechLog:
     """The speech lines of Orca's debug log, read as they come."""
 
     START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
-    VOICE = re.compile(r"'(?: voice=\S+)? ?\{[^{}]*\}$")  # after the text: its voice
+    # After the text: its voice, or the voices of its parts.
+    VOICE = re.compile(r"'(?: voice=\S+)? ?(?:\{[^{}]*\}|\[\{[^\[\]]*\}\])$")
 
     def __init__(self, path):
         self.path = path
@@ -173,10 +150,17 @@ class SpeechLog:
         self.said = said
         return said
 
-    def settle(self, done=bool, quiet=0.8, seconds=10):
+    def hear(self, action, done=bool, quiet=0.8, seconds=10):
+        """Runs `action` and returns what Orca says to it, as settle() waits for it."""
+        return self.settle(done, quiet, seconds, before=len(self.read()), action=action)
+
+    def settle(self, done=bool, quiet=0.8, seconds=10, before=None, action=None):
         """Waits until what Orca says anew satisfies `done`, then until it has said nothing for
         `quiet` s; returns what it said anew."""
-        before = len(self.read())
+        if before is None:
+            before = len(self.read())
+        if action:
+            action()
         end = min(time.monotonic() + seconds, DEADLINE)
         count, since = before, time.monotonic()
         while time.monotonic() < end:
@@ -247,6 +231,26 @@ def key(name, env):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, timeout=10, check=True)
 
 
+def review_the_result(speech, env, walk, value):
+    """With the focus on 計算する, on the result's row: Orca's flat review goes item by item
+    (KP_6) on to the result, and says what the object under review is (Insert+KP_5). Its
+    unit must be spoken: the result's own text is the number alone."""
+    for _ in range(5):
+        heard = speech.hear(lambda: key("KP_Right", env), seconds=4)
+        walk.append(("KP_6: the next item under review", heard))
+        if any(value in numbers_in(line) for line in heard):
+            break
+    else:
+        return [f"flat review did not come to the result {value}"]
+    heard = speech.hear(lambda: key("Insert+KP_5", env),
+                        lambda heard: ROLE_LABEL in "".join(heard), seconds=4)
+    walk.append(("Insert+KP_5: the object under review", heard))
+    spoken = blankless("".join(heard))
+    if RESULT not in spoken or UNIT not in spoken:
+        return [f"the result under review is not spoken with its unit {UNIT}: {heard}"]
+    return []
+
+
 def walk_the_window(app, orca, speech, env, walk):
     """Tabs once round the window and presses 計算する with Enter; returns what went wrong."""
     heard = speech.settle(announced(*STOPS[0]), seconds=30)
@@ -273,12 +277,14 @@ def walk_the_window(app, orca, speech, env, walk):
     if not verdict_read(heard):
         problems.append(f"Enter on 計算する: the verdict box is not read: {heard}")
         return problems
+    value = re.search(r"(\d+\.\d+)となりました。", blankless("".join(heard))).group(1)
     # Its OK has the focus: Enter closes it, and the focus is back on 計算する.
     key("Return", env)
     heard = speech.settle(announced("Command1", "計算する"))
     walk.append(("Enter on OK", heard))
     problems += [f"after the verdict box: {problem}"
                  for problem in check_button("Command1", "計算する", heard)]
+    problems += review_the_result(speech, env, walk, value)
     if app.poll() is not None:
         problems.append("the calculator ended")
     return problems
@@ -372,7 +378,8 @@ def main():
             if tail:
                 print(f"\nOutput of {name}:\n{tail}")
         sys.exit(1)
-    print("Orca spoke every box's whole value, the notes beside the factors and the verdict")
+    print("Orca spoke every box's whole value, the notes beside the factors, the verdict and "
+          "the result's unit")
 
 
 if __name__ == "__main__":

@@ -71,7 +71,8 @@ def main():
             problems.append(f"described boxes: {sorted(described)}")
 
         result = next((a for a in descendants(window)
-                       if a.getRole() == pyatspi.ROLE_LABEL and a.name == "計算結果"), None)
+                       if a.getRole() == pyatspi.ROLE_LABEL and a.name == "計算結果（ミリグラム）"),
+                      None)
         calculate = next((a for a in descendants(window)
                           if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "計算する"), None)
         if result is None or calculate is None:
