@@ -204,11 +204,11 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   // Held apart from MakeWorksheet: the typed weight, the version and the clock.
   const WorksheetRow* weight = printed.Find(WorksheetItem::BodyWeight);
   ASSERT_NE(weight, nullptr);
-  EXPECT_SAME_TEXT("「 7 1」", weight->working);
+  EXPECT_SAME_TEXT(" 7 1", weight->working);
   EXPECT_SAME_TEXT("71", weight->value);
   const WorksheetRow* other = printed.Find(WorksheetItem::OtherVolume);
   ASSERT_NE(other, nullptr);
-  EXPECT_SAME_TEXT("「20」", other->working);
+  EXPECT_SAME_TEXT("20", other->working);
   const WorksheetRow* version = printed.Find(WorksheetItem::Version);
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->value, kVersion);
