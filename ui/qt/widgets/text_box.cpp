@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "drawn_text.h"
+#include "keyboard_marks.h"
 
 namespace widmark {
 namespace {
@@ -279,11 +280,22 @@ QRect TextBox::CharacterRect(int offset) {
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-  const QWidgetLineControl& control = *QLineEditPrivate::get(this)->control;
+  QLineEditPrivate& d = *QLineEditPrivate::get(this);
+  const QWidgetLineControl& control = *d.control;
+  // On paper no cursor, wherever its blink stands: both paints draw it only
+  // while it is shown.
+  const bool cursor_visible = d.cursorVisible;
+  if (DrawnForPaper(*this)) d.cursorVisible = false;
   if (control.displayText().size() + control.preeditAreaText().size() <= kWholeTextMeasured)
     QLineEdit::paintEvent(event);
   else
     PaintLongText();
+  d.cursorVisible = cursor_visible;
+}
+
+void TextBox::initStyleOption(QStyleOptionFrame* option) const {
+  QLineEdit::initStyleOption(option);
+  if (DrawnForPaper(*this)) option->state &= ~QStyle::State_HasFocus;
 }
 
 // QLineEdit's own paint, step by step, except that the height of the line is

@@ -17,6 +17,9 @@ namespace widmark {
 // menu, the middle button), dropped, committed or composed by an input
 // method, set by the program or by an assistive tool. Edits keep their undo
 // steps and the cursor where the rest of the text puts it.
+//
+// Drawn for paper (keyboard_marks.h) it shows neither its cursor nor its
+// focus frame.
 class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -36,6 +39,8 @@ class TextBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Drawn for paper, no focus frame (keyboard_marks.h).
+  void initStyleOption(QStyleOptionFrame* option) const override;
 
  private:
   // The clipboard's text inserted as the line edit's own paste inserts it,
