@@ -94,6 +94,7 @@ class MonkeyServices : public WindowServices {
   void SetVisible(std::string_view button, bool visible) override {
     Real().SetVisible(button, visible);
   }
+  void SetFocus(std::string_view control) override { Real().SetFocus(control); }
   PrintTime Now() override { return Real().Now(); }
   PrintResult PrintWindow(const Worksheet&) override {
     print_button_hidden = form_.findChild<QPushButton*>(QStringLiteral("Command3"))->isHidden();
