@@ -7,45 +7,53 @@
 #include <string>
 #include <system_error>
 
+#include "text_characters.h"
+
 namespace widmark {
 namespace {
 
-constexpr char kSkip = ' ';    // a blank, dropped wherever it stands
+constexpr char kSkip = ' ';    // dropped wherever it stands
 constexpr char kOther = '\0';  // anything that cannot be part of a number
 
 // One character of the text as the number grammar sees it: its ASCII form
-// (full-width forms folded), kSkip for a blank, kOther for anything else.
+// (full-width forms folded), kSkip for a blank or a character that draws
+// nothing, kOther for anything else.
 struct Unit {
   char ascii;
   std::size_t length;  // bytes of UTF-8 it took
 };
 
+// A blank (U+0020, tab, line feed) or an ASCII control character that draws
+// nothing. A carriage return is neither: it ends the number.
+bool IsSkippedAscii(unsigned char byte) {
+  return byte == ' ' || (byte < 0x20 && byte != '\r') || byte == 0x7F;
+}
+
 Unit NextUnit(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
-  if (byte < 0x80) {
-    const char c = static_cast<char>(byte);
-    return {c == ' ' || c == '\t' || c == '\n' ? kSkip : c, 1};
+  if (byte < 0x80) return {IsSkippedAscii(byte) ? kSkip : static_cast<char>(byte), 1};
+  const Utf8Character character = CharacterAt(text, at);
+  const char32_t c = character.code_point;
+  const std::size_t length = character.length;
+  if (c >= U'０' && c <= U'９') return {static_cast<char>('0' + (c - U'０')), length};
+  switch (c) {
+    case U'＋':
+      return {'+', length};
+    case U'－':
+      return {'-', length};
+    case U'．':
+      return {'.', length};
+    case U'Ｅ':
+      return {'E', length};
+    case U'ｅ':
+      return {'e', length};
+    default:
+      break;
   }
-  if (at + 2 < text.size()) {
-    const auto b1 = static_cast<unsigned char>(text[at + 1]);
-    const auto b2 = static_cast<unsigned char>(text[at + 2]);
-    if (byte == 0xE3 && b1 == 0x80 && b2 == 0x80) return {kSkip, 3};  // U+3000
-    if (byte == 0xEF && b1 == 0xBC) {
-      if (b2 >= 0x90 && b2 <= 0x99) return {static_cast<char>('0' + (b2 - 0x90)), 3};  // ０-９
-      switch (b2) {
-        case 0x8B:
-          return {'+', 3};  // ＋
-        case 0x8D:
-          return {'-', 3};  // －
-        case 0x8E:
-          return {'.', 3};  // ．
-        case 0xA5:
-          return {'E', 3};  // Ｅ
-      }
-    }
-    if (byte == 0xEF && b1 == 0xBD && b2 == 0x85) return {'e', 3};  // ｅ
-  }
-  return {kOther, 1};
+  // Every space separator (the no-break spaces too) and the line and
+  // paragraph separators are blanks; what draws nothing is not there at all.
+  if (IsSpaceSeparator(c) || IsLineSeparator(c) || DrawsNothing(c)) return {kSkip, length};
+  return {kOther, length};
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -133,9 +141,10 @@ bool IsNumberCharacter(char c) {
   return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-// Drops the blanks and folds the full-width forms, as far as the text is made
-// of characters a number may hold, then reads what remains. Kept out of line:
-// nearly every typed number is plain ASCII and never comes here.
+// Drops the blanks and what draws nothing, and folds the full-width forms,
+// as far as the text is made of characters a number may hold, then reads
+// what remains. Kept out of line: nearly every typed number is plain ASCII
+// and never comes here.
 [[gnu::noinline]] double ReadFolded(std::string_view text) {
   std::string folded;
   for (std::size_t at = 0; at < text.size();) {
@@ -148,10 +157,12 @@ bool IsNumberCharacter(char c) {
   return ValueOf(folded, ScanNumber(folded));
 }
 
-// A blank may be followed by more of the number, and a byte of a multi-byte
-// character may be a full-width form of it.
+// A blank or a character that draws nothing may be followed by more of the
+// number, and a byte of a multi-byte character may be a full-width form of
+// it, a blank or nothing drawn.
 bool MayContinue(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x80;
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 || IsSkippedAscii(byte);
 }
 
 }  // namespace

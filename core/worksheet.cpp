@@ -9,6 +9,7 @@
 #include "factor_ranges.h"
 #include "number_text.h"
 #include "report.h"
+#include "text_characters.h"
 #include "verdict.h"
 
 namespace widmark {
@@ -30,19 +31,23 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return joined;
 }
 
-// A typed text as the worksheet quotes it: in 「」, cut after its first
-// kQuotedLength code points (never inside a UTF-8 sequence) with "…" in place
-// of the rest, so that a pasted megabyte stays one line of the page.
-constexpr std::size_t kQuotedLength = 24;
-
-std::string QuotedText(std::string_view text) {
-  std::size_t code_points = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool continuation = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-    if (!continuation && code_points++ == kQuotedLength)
-      return Joined({"「", text.substr(0, at), "…」"});
+// A typed text as the box shows it, for the worksheet to quote: without
+// what draws nothing (which the box leaves out too, but the text may have come
+// another way), and with a blank for each tab and line break, which would
+// break the row's line and push its value column aside.
+std::string ShownText(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    const char32_t c = character.code_point;
+    if (c == '\t' || c == '\n' || c == '\r' || IsLineSeparator(c))
+      shown += ' ';
+    else if (!DrawsNothing(c))
+      shown += text.substr(at, character.length);
+    at += character.length;
   }
-  return Joined({"「", text, "」"});
+  return shown;
 }
 
 // The input rows come first in WorksheetItem, in the order of kInputBoxes.
@@ -57,7 +62,7 @@ WorksheetSection InputSection(const InputTexts& texts, const CalculationInputs& 
   for (std::size_t position = 0; position < kInputCount; ++position) {
     const InputBox& box = kInputBoxes[position];
     section.rows.push_back({InputItem(position), std::string(box.title),
-                            QuotedText(texts[TextIndex(box.name)]), NumberText(inputs.*box.field),
+                            ShownText(texts[TextIndex(box.name)]), NumberText(inputs.*box.field),
                             std::string(box.unit)});
   }
   return section;
@@ -253,6 +258,8 @@ std::string DateTimeText(const PrintTime& t) {
 }
 
 }  // namespace
+
+bool WorksheetRow::WorkingIsQuote() const { return static_cast<std::size_t>(item) < kInputCount; }
 
 bool WorksheetRow::ValueIsFigure() const {
   switch (item) {

@@ -70,10 +70,15 @@ enum class WorksheetItem {
 struct WorksheetRow {
   WorksheetItem item;
   std::string name;  // what the row is
-  std::string
-      working;  // the typed text, or how the value is formed from the figures above; may be empty
+  // The typed text as the box shows it (WorkingIsQuote), or how the value is
+  // formed from the figures above; may be empty.
+  std::string working;
   std::string value;  // a number written by NumberText, or a word; may be empty
   std::string unit;   // may be empty
+
+  // Whether working is a typed text, which the page quotes (an input's row),
+  // rather than words of the worksheet's own.
+  bool WorkingIsQuote() const;
 
   // Whether value is a figure (an input as read, a step, a range end, the
   // version), which lines up with the figures above and below it, rather
@@ -107,10 +112,12 @@ struct Worksheet {
 // and every computed one comes from Calculate.
 //
 // Sections, in order:
-//   入力値: each input, its typed text as working and the number ReadNumber
-//     reads from it as value ("70kg" -> working 「70kg」, value "70"). A text
-//     of more than 24 code points is quoted by its first 24 and "…" inside
-//     the brackets; the value is still read from the whole text.
+//   入力値: each input, its typed text as working, as the box shows it, and
+//     the number ReadNumber reads from it as value ("70kg" -> working "70kg",
+//     value "70"). The characters that draw nothing (DrawsNothing) are left
+//     out and each tab and line break is one blank ("2\u200B00" -> "200",
+//     "70\n65" -> "70 65", value "7065"), so that the quote never breaks the
+//     page's line or order; it is the page's to bracket and shorten.
 //   計算の過程: the eight steps (ethanol volume, mass, body water, T, C,
 //     eliminated, blood, breath), each with the figures that form it, then
 //     the verdict. The initial texts give EthanolVolume "45", BodyWater "67.2",

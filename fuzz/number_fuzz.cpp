@@ -1,6 +1,10 @@
 // ReadNumber and NumberText on any bytes. Besides no crash and no undefined
 // behaviour, every input must keep these:
-//   - blanks put between its characters do not change what a text reads as;
+//   - blanks (every space separator, tab, line feed, the line and paragraph
+//     separators) and characters that draw nothing (format characters such
+//     as the zero-width space and the bidi controls, control characters but
+//     the carriage return) put between its characters do not change what a
+//     text reads as;
 //   - a reading is never NaN;
 //   - a text of ASCII number characters only reads as the C library's
 //     strtod reads it (correctly rounded, the same longest prefix), and its
@@ -67,16 +71,20 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 void CheckBlanksChangeNothing(std::string_view text, double value, std::uint32_t seed) {
-  static constexpr std::string_view kBlanks[] = {" ", "\t", "\n", "\u3000"};
+  using namespace std::string_view_literals;
+  static constexpr std::string_view kBlanks[] = {
+      " ",      "\t",     "\n",     "\u3000", "\u00A0", "\u202F", "\u2007", "\u2028",
+      "\u200B", "\u200D", "\u2060", "\u00AD", "\u202E", "\uFEFF", "\0"sv,   "\x7F"};
   const std::vector<std::string_view> characters = Characters(text);
   std::string spread;
   for (std::size_t i = 0; i <= characters.size(); ++i) {
     const std::uint32_t h = Mix(seed, static_cast<std::uint32_t>(i));
-    for (std::uint32_t n = h % 3; n > 0; --n) spread += kBlanks[(h >> (2 * n)) & 3];
+    for (std::uint32_t n = h % 3; n > 0; --n) spread += kBlanks[(h >> (4 * n)) & 15];
     if (i < characters.size()) spread += characters[i];
   }
   const double spread_value = ReadNumber(spread);
-  if (!SameBits(value, spread_value)) Fail("blanks change nothing", spread, value, spread_value);
+  if (!SameBits(value, spread_value))
+    Fail("blanks and what draws nothing change nothing", spread, value, spread_value);
 }
 
 bool OnlyNumberCharacters(std::string_view text) {

@@ -32,28 +32,11 @@ void ExpectReads(const std::vector<ReadCase>& cases) {
 
 TEST(ReadNumber, PlainNumbersAndTextsWithoutOne) {
   ExpectReads({
-      {"", 0.0},
-      {" ", 0.0},
-      {"abc", 0.0},
-      {".", 0.0},
-      {"0", 0.0},
-      {"200", 200.0},
-      {"0.7947", 0.7947},
-      {"0.96", 0.96},
-      {"1e3", 1000.0},
-      {"-5", -5.0},
-      {"12.5.3", 12.5},
-      {"0012", 12.0},
-      {"70kg", 70.0},
-      {"1,500", 1.0},
-      {"5-3", 5.0},
+      {"", 0.0},        {" ", 0.0},         {"abc", 0.0},      {".", 0.0},      {"0", 0.0},
+      {"200", 200.0},   {"0.7947", 0.7947}, {"0.96", 0.96},    {"1e3", 1000.0}, {"-5", -5.0},
+      {"12.5.3", 12.5}, {"0012", 12.0},     {"70kg", 70.0},    {"1,500", 1.0},  {"5-3", 5.0},
       {"0x10", 0.0},  // no radix prefix: stops at the x
-      {"inf", 0.0},
-      {"nan", 0.0},
-      {"Infinity", 0.0},
-      {"5\0"
-       "7"sv,
-       5.0},  // a NUL ends the number like any other character
+      {"inf", 0.0},     {"nan", 0.0},       {"Infinity", 0.0},
   });
 }
 
@@ -117,13 +100,86 @@ TEST(ReadNumber, BlanksTabsAndLineFeedsAreDroppedWhereverTheyStand) {
       {"1\r\n5", 1.0},
       {"１\r５", 1.0},
       {"2 0\r0", 20.0},
-      {"\v5", 0.0},
-      {"\f5", 0.0},
-      {"\u00A05", 0.0},  // no-break space
   });
 }
 
-TEST(ReadNumber, BlanksInsertedBetweenAnyTwoCharactersChangeNothing) {
+// Each character that shows as nothing, or as a blank, inside and around the
+// digits of "200" and "70", as a paste from a web page, a PDF file or a chat
+// program brings it: the number that shows is the number read.
+TEST(ReadNumber, WhatDrawsNothingAndEverySpaceSeparatorChangeNothing) {
+  struct Character {
+    const char* name;
+    std::string_view text;
+  };
+  const Character characters[] = {
+      {"zero-width space U+200B", "\u200B"},
+      {"zero-width non-joiner U+200C", "\u200C"},
+      {"zero-width joiner U+200D", "\u200D"},
+      {"word joiner U+2060", "\u2060"},
+      {"soft hyphen U+00AD", "\u00AD"},
+      {"left-to-right mark U+200E", "\u200E"},
+      {"right-to-left mark U+200F", "\u200F"},
+      {"right-to-left override U+202E", "\u202E"},
+      {"pop directional formatting U+202C", "\u202C"},
+      {"right-to-left isolate U+2067", "\u2067"},
+      {"Arabic letter mark U+061C", "\u061C"},
+      {"byte order mark U+FEFF", "\uFEFF"},
+      {"tag space U+E0020", "\U000E0020"},
+      {"no-break space U+00A0", "\u00A0"},
+      {"narrow no-break space U+202F", "\u202F"},
+      {"figure space U+2007", "\u2007"},
+      {"thin space U+2009", "\u2009"},
+      {"em space U+2003", "\u2003"},
+      {"medium mathematical space U+205F", "\u205F"},
+      {"Ogham space mark U+1680", "\u1680"},
+      {"ideographic space U+3000", "\u3000"},
+      {"NUL", "\0"sv},
+      {"backspace", "\b"},
+      {"vertical tab", "\v"},
+      {"form feed", "\f"},
+      {"escape", "\x1B"},
+      {"delete", "\x7F"},
+      {"next line U+0085", "\u0085"},
+      {"line separator U+2028", "\u2028"},
+      {"paragraph separator U+2029", "\u2029"},
+  };
+  for (const Character& c : characters) {
+    SCOPED_TRACE(c.name);
+    const std::string inside = "2" + std::string(c.text) + "00";
+    ExpectReads({
+        {inside, 200.0},
+        {std::string(c.text) + "200", 200.0},
+        {"200" + std::string(c.text), 200.0},
+        {"7" + std::string(c.text) + "0", 70.0},
+        {"２" + std::string(c.text) + "００", 200.0},
+        {"-" + std::string(c.text) + "5", -5.0},
+        {"1e" + std::string(c.text) + "3", 1000.0},
+        {std::string(c.text), 0.0},
+    });
+  }
+}
+
+// What shows reads as it always did: a comma, a unit, a long vowel mark that
+// looks like a dash end the number; a full-width minus is a minus.
+TEST(ReadNumber, EverythingVisibleReadsAsTyped) {
+  ExpectReads({
+      {"1,500", 1.0},
+      {"－200", -200.0},
+      {"\u30FC200", 0.0},  // ー, the katakana long sound mark
+      {"70kg", 70.0},
+      {"2\u30FC00", 2.0},
+      {"2\u221200", 2.0},  // a minus sign is no hyphen-minus
+      {"2\u00B700", 2.0},  // a middle dot
+      {"2\u030100", 2.0},  // a combining accent over the 2 shows
+      {"2\uFFFD00", 2.0},  // the replacement character shows as a box
+      {"2\xFF"
+       "00",
+       2.0},           // so does a byte that is no UTF-8
+      {"2\r00", 2.0},  // a carriage return is no blank
+  });
+}
+
+TEST(ReadNumber, BlanksOrWhatDrawsNothingInsertedBetweenAnyTwoCharactersChangeNothing) {
   for (const std::string_view text :
        {"0.7947"sv, "-1.5e-3"sv, "２００"sv, "－０．９６"sv, "1e999"sv}) {
     // Split into code points so that a blank never lands inside one.
@@ -134,7 +190,8 @@ TEST(ReadNumber, BlanksInsertedBetweenAnyTwoCharactersChangeNothing) {
       i += length;
     }
     const double plain = ReadNumber(text);
-    for (const std::string_view blank : {" "sv, "\t"sv, "\n"sv, "\u3000"sv}) {
+    for (const std::string_view blank :
+         {" "sv, "\t"sv, "\n"sv, "\u3000"sv, "\u00A0"sv, "\u202F"sv, "\u200B"sv, "\u202E"sv}) {
       for (std::size_t at = 0; at <= points.size(); ++at) {
         std::string spread;
         for (std::size_t i = 0; i < points.size(); ++i) {

@@ -219,19 +219,19 @@ TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
     const char* value;
     const char* unit;
   } rows[] = {
-      {WorksheetItem::SakeVolume, "日本酒の量", "「210」", "210", "CC"},
-      {WorksheetItem::SakeStrength, "日本酒の度数", "「14.5」", "14.5", "度"},
-      {WorksheetItem::BeerVolume, "ビールの量", "「310kg」", "310", "CC"},
-      {WorksheetItem::BeerStrength, "ビールの度数", "「5.5」", "5.5", "度"},
-      {WorksheetItem::OtherVolume, "ワインその他の量", "「20」", "20", "CC"},
-      {WorksheetItem::OtherStrength, "ワインその他の度数", "「12」", "12", "度"},
-      {WorksheetItem::BodyWeight, "体重", "「 7 1」", "71", "kg"},
-      {WorksheetItem::ElapsedHours, "飲酒開始後の経過時間", "「2」", "2", "時間"},
-      {WorksheetItem::ElapsedMinutes, "経過時間の分", "「15」", "15", "分"},
-      {WorksheetItem::SpecificGravity, "エタノールの比重", "「0.79」", "0.79", ""},
-      {WorksheetItem::DistributionFactor, "アルコール体内分布係数", "「」", "0", ""},
-      {WorksheetItem::EliminationRate, "体内アルコール減少率", "「abc」", "0", "g/kg/時間"},
-      {WorksheetItem::BreathDivisor, "血中量の呼気量への換算率", "「2,100」", "2", ""},
+      {WorksheetItem::SakeVolume, "日本酒の量", "210", "210", "CC"},
+      {WorksheetItem::SakeStrength, "日本酒の度数", "14.5", "14.5", "度"},
+      {WorksheetItem::BeerVolume, "ビールの量", "310kg", "310", "CC"},
+      {WorksheetItem::BeerStrength, "ビールの度数", "5.5", "5.5", "度"},
+      {WorksheetItem::OtherVolume, "ワインその他の量", "20", "20", "CC"},
+      {WorksheetItem::OtherStrength, "ワインその他の度数", "12", "12", "度"},
+      {WorksheetItem::BodyWeight, "体重", " 7 1", "71", "kg"},
+      {WorksheetItem::ElapsedHours, "飲酒開始後の経過時間", "2", "2", "時間"},
+      {WorksheetItem::ElapsedMinutes, "経過時間の分", "15", "15", "分"},
+      {WorksheetItem::SpecificGravity, "エタノールの比重", "0.79", "0.79", ""},
+      {WorksheetItem::DistributionFactor, "アルコール体内分布係数", "", "0", ""},
+      {WorksheetItem::EliminationRate, "体内アルコール減少率", "abc", "0", "g/kg/時間"},
+      {WorksheetItem::BreathDivisor, "血中量の呼気量への換算率", "2,100", "2", ""},
   };
   const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
   ASSERT_FALSE(sheet.sections.empty());
@@ -263,11 +263,13 @@ std::string Repeated(std::string_view piece, std::size_t times) {
 
 class WorksheetQuotes : public ::testing::TestWithParam<QuotedCase> {};
 
-// A long text is quoted by its first 24 code points and "…"; the number is
-// still read from all of it.
-TEST_P(WorksheetQuotes, AtMostTwentyFourCodePointsOfATypedText) {
+// A typed text is quoted as the box shows it: what draws nothing left out,
+// however the text came, and a blank for each tab and line break, which
+// would otherwise break the row; the number is read from the text as typed.
+TEST_P(WorksheetQuotes, ATypedTextAsTheBoxShowsIt) {
   const Worksheet sheet = MakeWorksheet(Typed({{Weight, GetParam().typed}}), kPrintedAt, "11.0");
   const WorksheetRow& row = Row(sheet, WorksheetItem::BodyWeight);
+  EXPECT_TRUE(row.WorkingIsQuote());
   EXPECT_SAME_TEXT(GetParam().working, row.working);
   EXPECT_SAME_TEXT(NumberText(ReadNumber(GetParam().typed)), row.value);
 }
@@ -275,17 +277,33 @@ TEST_P(WorksheetQuotes, AtMostTwentyFourCodePointsOfATypedText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetQuotes,
     ::testing::Values(
-        QuotedCase{"TwentyFourDigitsWhole", Repeated("7", 24), "「" + Repeated("7", 24) + "」"},
-        QuotedCase{"TwentyFiveDigitsCut", Repeated("7", 25), "「" + Repeated("7", 24) + "…」"},
-        QuotedCase{"AMegabyteCut", "70" + Repeated("0", 1 << 20),
-                   "「70" + Repeated("0", 22) + "…」"},
-        // Three-byte characters count once each and are never split.
-        QuotedCase{"JapaneseCut", "７０" + Repeated("キロ", 12),
-                   "「７０" + Repeated("キロ", 11) + "…」"},
-        QuotedCase{"FourByteCharactersCut", Repeated("🍺", 30), "「" + Repeated("🍺", 24) + "…」"},
-        QuotedCase{"TwentyFourWideWhole", Repeated("０", 24), "「" + Repeated("０", 24) + "」"},
-        QuotedCase{"EmptyWhole", "", "「」"}),
+        QuotedCase{"Plain", "70kg", "70kg"}, QuotedCase{"Empty", "", ""},
+        QuotedCase{"ZeroWidthSpace", "7\u200B0", "70"},
+        QuotedCase{"RightToLeftOverride", "2\u202E00", "200"},
+        QuotedCase{"IsolatesAndMarks", "\u2067\u200F70\u2069\u200E", "70"},
+        QuotedCase{"Controls", std::string("7\0\b0\x7f", 6), "70"},
+        QuotedCase{"NoBreakSpaceStays", "7\u00A00", "7\u00A00"},
+        QuotedCase{"TabsAreBlanks", Repeated("\t", 30) + "70", Repeated(" ", 30) + "70"},
+        QuotedCase{"LineBreaksAreBlanks", "70\n65\r\n\u2028\u2029", "70 65    "},
+        // As in the box: its joiners draw nothing of their own.
+        QuotedCase{"AFamilyLosesItsJoiners", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                   "\U0001F468\U0001F469\U0001F467"},
+        QuotedCase{"MarksAndFlagsStay", "e\u0301\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FD",
+                   "e\u0301\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FD"},
+        QuotedCase{"BrokenUtf8Stays",
+                   "7\xFF"
+                   "0",
+                   "7\xFF"
+                   "0"},
+        QuotedCase{"AMegabyteWhole", "70" + Repeated("0", 1 << 20), "70" + Repeated("0", 1 << 20)}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Worksheet, QuotesOnlyTheInputsTypedTexts) {
+  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0");
+  for (const WorksheetSection& section : sheet.sections)
+    for (const WorksheetRow& row : section.rows)
+      EXPECT_EQ(row.WorkingIsQuote(), &section == &sheet.sections.front()) << row.name;
+}
 
 // Refused inputs and arithmetic faults: one row says why, in place of the
 // steps, the verdict and the range ends.

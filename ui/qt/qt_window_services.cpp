@@ -188,6 +188,12 @@ void QtWindowServices::SetVisible(std::string_view button, bool visible) {
   if (auto* control = Find<QPushButton>(button)) control->setVisible(visible);
 }
 
+void QtWindowServices::SetFocus(std::string_view control) {
+  // Also while a dialog that has just closed leaves the window inactive: it
+  // then gets the focus once the window is active again.
+  if (auto* widget = Find<QWidget>(control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
 PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
   if (closing_) return PrintResult::Cancelled;
   OpenDialog open(*this);

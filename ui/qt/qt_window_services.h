@@ -39,6 +39,7 @@ class QtWindowServices : public WindowServices {
   void SetText(std::string_view text_box, std::string_view text) override;
   void SetCaption(std::string_view label, std::string_view caption) override;
   void SetVisible(std::string_view button, bool visible) override;
+  void SetFocus(std::string_view control) override;
   // The print dialog, then the page; see PrintWindowWithDialog.
   PrintResult PrintWindow(const Worksheet& worksheet) override;
   PrintTime Now() override;

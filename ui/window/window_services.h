@@ -32,6 +32,9 @@ class WindowServices {
   virtual void SetCaption(std::string_view label, std::string_view caption) = 0;
   // A hidden button is not drawn, also not in a print of the window.
   virtual void SetVisible(std::string_view button, bool visible) = 0;
+  // Puts the keyboard focus on a shown control, as a click on it would; a
+  // box that opens over the window gives it back to that control.
+  virtual void SetFocus(std::string_view control) = 0;
 
   // Prints one page: an image of the window as currently shown, and under it
   // `worksheet`. Returns once the page has been handed to the printer, or

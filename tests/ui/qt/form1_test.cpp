@@ -294,7 +294,8 @@ std::vector<std::string> ClearCalls() {
 std::vector<std::string> PrintCalls() {
   std::vector<std::string> calls;
   for (int box = 1; box <= 13; ++box) calls.push_back("GetText Text" + std::to_string(box));
-  for (const char* call : {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true"})
+  for (const char* call : {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true",
+                           "SetFocus Command3"})
     calls.push_back(call);
   return calls;
 }

@@ -94,6 +94,7 @@ class MonkeyServices : public WindowServices {
   void SetVisible(std::string_view button, bool visible) override {
     Real().SetVisible(button, visible);
   }
+  void SetFocus(std::string_view control) override { Real().SetFocus(control); }
   PrintTime Now() override { return Real().Now(); }
   PrintResult PrintWindow(const Worksheet&) override {
     print_button_hidden = form_.findChild<QPushButton*>(QStringLiteral("Command3"))->isHidden();
@@ -133,7 +134,7 @@ class TextSource {
  public:
   explicit TextSource(std::mt19937& random) : random_(random) {}
 
-  // Any text; `printable` leaves out control characters.
+  // Any text; `printable` leaves out control characters and what draws nothing.
   QString Any(bool printable) {
     if (Pick(3) == 0) return Typical();
     switch (Pick(printable ? 9 : 10)) {
@@ -156,9 +157,10 @@ class TextSource {
       case 7:
         return Typical();
       case 8:
-        return Among({" 2 00", "\t5", "0.96 ", "7 0"});
-      default:
-        return Among({"\x01", "\r\n", "1\n2", "\x7f", "\x1b", "3\x08", "\t"});
+        return Among({" 2 00", "\t5", "0.96 ", "7 0", "2\u00A000", "7\u202F0", "1\u20285"});
+      default:  // and what draws nothing, which a box keeps out
+        return Among({"\x01", "\r\n", "1\n2", "\x7f", "\x1b", "3\x08", "\t", "2\u200B00",
+                      "\u202E70", "7\u20600", "\u00AD"});
     }
   }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "paper_units.h"
+#include "ui/qt/widgets/keyboard_marks.h"
 #include "worksheet_layout.h"
 
 namespace widmark {
@@ -261,6 +262,7 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
   QImage image(window.size() * pixel_ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(pixel_ratio);
   image.fill(Qt::white);
+  const DrawingForPaper for_paper(window);
   // render() paints the widget itself, not the screen: no dialog over it, no
   // frame, and no child that is hidden.
   window.render(&image);
@@ -270,6 +272,8 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio) {
 void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window) {
   if (window.width() <= 0 || window.height() <= 0) return;
   window.ensurePolished();
+  // No cursor, no focus frame: the page is the same however the print began.
+  const DrawingForPaper for_paper(window);
   painter.save();
   // The style paints some parts from pixmaps; Qt would put them into a PDF
   // as JPEG, which blurs and stains them.

@@ -13,7 +13,8 @@ namespace widmark {
 
 // The image of the window as it shows now, its client area only, with
 // `pixel_ratio` image pixels to each pixel of the window: what its drawing
-// on paper must look like. Hidden children are not in it.
+// on paper must look like: hidden children are not in it, nor the
+// keyboard's marks (keyboard_marks.h).
 QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 
 // Where the page goes on paper of `layout`, in the coordinates of a painter
@@ -24,7 +25,8 @@ QImage RenderWindowImage(QWidget& window, int pixel_ratio);
 QRectF PageArea(QPageLayout layout, int resolution);
 
 // Draws `window` into `target` (the painter's coordinates) as its widgets
-// paint themselves, scaled: text stays text and lines stay lines. On paper
+// paint themselves, scaled, without the keyboard's marks (keyboard_marks.h):
+// text stays text and lines stay lines. On paper
 // only where the painter is on PrinterPages; a painter on the printer itself
 // gets a pixmap of the window from QWidget::render().
 void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window);

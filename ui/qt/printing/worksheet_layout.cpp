@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "paper_units.h"
+#include "quoted_text.h"
 #include "ui/window/window_identity.h"
 
 namespace widmark {
@@ -51,6 +52,9 @@ QFont SheetFont(double points, bool bold) {
 QTextOption WrappedText(Qt::Alignment align) {
   QTextOption option(align);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Left to right whatever the first letter of a quoted text: a cell that
+  // starts with a Hebrew or Arabic letter would otherwise run right to left.
+  option.setTextDirection(Qt::LeftToRight);
   return option;
 }
 
@@ -96,7 +100,15 @@ class Laying {
   double Points(double points) const { return PointsOn(*painter_.device(), points); }
 
   double Advance(const QFont& font, const std::string& text) const {
-    return QFontMetricsF(font, painter_.device()).horizontalAdvance(PaperText(text));
+    return Advance(font, PaperText(text));
+  }
+  double Advance(const QFont& font, const QString& text) const {
+    return QFontMetricsF(font, painter_.device()).horizontalAdvance(text);
+  }
+
+  // The working as the page shows it: a typed text quoted, and shortened.
+  static QString Working(const WorksheetRow& row) {
+    return row.WorkingIsQuote() ? QuotedText(row.working) : PaperText(row.working);
   }
 
   // Height of `text` wrapped into `rect`'s width; placed there.
@@ -121,8 +133,8 @@ class Laying {
     for (const WorksheetRow& row : section.rows) {
       widest.name = std::max(widest.name, Advance(fonts_.body, row.name) + Pad());
       if (IsMessage(row)) continue;
-      if (!row.working.empty())
-        widest.working = std::max(widest.working, Advance(fonts_.body, row.working) + Pad());
+      if (const QString working = Working(row); !working.isEmpty())
+        widest.working = std::max(widest.working, Advance(fonts_.body, working) + Pad());
       if (row.ValueIsFigure())
         widest.value = std::max(widest.value, Advance(fonts_.body, row.value) + Pad());
       if (!row.unit.empty())
@@ -157,14 +169,16 @@ class Laying {
     const double beside = x + c.name + c.working;
     if (x + cell - beside >= Advance(fonts_.body, row.value)) return beside;
     return x + c.name +
-           std::min(c.working, row.working.empty() ? 0 : Advance(fonts_.body, row.working) + Pad());
+           std::min(c.working,
+                    Working(row).isEmpty() ? 0 : Advance(fonts_.body, Working(row)) + Pad());
   }
 
   bool FitsIn(const WorksheetSection& section, double cell) const {
     const Columns c = NaturalColumns(section);
     if (c.name + c.working + c.value + c.unit > cell) return false;
     for (const WorksheetRow& row : section.rows) {
-      const double text = Advance(fonts_.body, IsMessage(row) ? row.working : row.value);
+      const double text =
+          IsMessage(row) ? Advance(fonts_.body, Working(row)) : Advance(fonts_.body, row.value);
       const double left = IsMessage(row) ? c.name : WordLeft(row, c, 0, cell);
       if ((IsMessage(row) || !row.ValueIsFigure()) && left + text > cell) return false;
     }
@@ -175,8 +189,8 @@ class Laying {
     const double working = IsMessage(row) ? cell - c.name : c.working;
     double height =
         Block(fonts_.body, PaperText(row.name), {x, y, c.name - Pad(), 0}, Qt::AlignLeft);
-    height = std::max(height, Block(fonts_.body, PaperText(row.working),
-                                    {x + c.name, y, working - Pad(), 0}, Qt::AlignLeft));
+    height = std::max(height, Block(fonts_.body, Working(row), {x + c.name, y, working - Pad(), 0},
+                                    Qt::AlignLeft));
     if (IsMessage(row)) return height;
 
     const double value_left = x + c.name + c.working;

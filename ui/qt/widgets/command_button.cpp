@@ -1,6 +1,10 @@
 #include "command_button.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "keyboard_marks.h"
 
 namespace widmark {
 namespace {
@@ -29,6 +33,11 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
   QKeyEvent space = AsSpace(*event);
   QPushButton::keyPressEvent(&space);
   event->setAccepted(space.isAccepted());
+}
+
+void CommandButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (DrawnForPaper(*this)) option->state &= ~QStyle::State_HasFocus;
 }
 
 void CommandButton::keyReleaseEvent(QKeyEvent* event) {

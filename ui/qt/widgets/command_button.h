@@ -6,7 +6,8 @@ namespace widmark {
 
 // The window's push button. Enter and keypad Enter press it while it has the
 // focus exactly as Space does: down on the press, clicked on the release. It
-// is no default button, so Enter anywhere else presses none.
+// is no default button, so Enter anywhere else presses none. Drawn for paper
+// (keyboard_marks.h) it shows no focus frame.
 class CommandButton : public QPushButton {
  public:
   explicit CommandButton(QWidget* parent = nullptr);
@@ -14,6 +15,7 @@ class CommandButton : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 }  // namespace widmark

@@ -3,12 +3,24 @@
 #include <QtWidgets/private/qlineedit_p.h>
 #include <QtWidgets/private/qwidgetlinecontrol_p.h>
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QList>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "drawn_text.h"
+#include "keyboard_marks.h"
 
 namespace widmark {
 namespace {
@@ -78,9 +90,150 @@ bool DrawPart(QPainter& painter, const QWidgetLineControl& control, const QPoint
   return true;
 }
 
+// The clipboard a paste key reads: Ctrl+Shift+Insert pastes the X11
+// selection, as the line control does.
+QClipboard::Mode PastedClipboard(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Insert &&
+                 event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                 QGuiApplication::clipboard()->supportsSelection()
+             ? QClipboard::Selection
+             : QClipboard::Clipboard;
+}
+
+// Ends the line control's current undo step, as its own paste does before
+// and after it inserts, so that a paste is undone alone. Its separate() is
+// its own; looking for an input mask's blank past the end ends the step as
+// well, and in a box without a mask does nothing else.
+void EndUndoStep(QWidgetLineControl& control) { control.nextMaskBlank(control.maxLength()); }
+
+// `position` of a text that becomes Drawn(text) once inserted at `at`.
+int PositionAfterInsert(const QString& text, int at, int position) {
+  if (position <= at) return position;
+  const qsizetype into = std::min<qsizetype>(position - at, text.size());
+  return position - static_cast<int>(into - DrawnPosition(text, into));
+}
+
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &TextBox::KeepDrawn);
+}
+
+void TextBox::KeepDrawn(const QString& text) {
+  if (AllDrawn(text)) return;
+  const auto cursor = static_cast<int>(DrawnPosition(text, cursorPosition()));
+  setText(Drawn(text));
+  setCursorPosition(cursor);
+}
+
+void TextBox::Paste(QClipboard::Mode mode) {
+  QWidgetLineControl& control = *QLineEditPrivate::get(this)->control;
+  if (control.isReadOnly()) return;
+  const QString clip = QGuiApplication::clipboard()->text(mode);
+  if (AllDrawn(clip)) {
+    control.paste(mode);
+    return;
+  }
+  // Over the selection, if any, in an undo step of its own.
+  const QString drawn = Drawn(clip);
+  if (drawn.isEmpty() && !control.hasSelectedText()) return;
+  EndUndoStep(control);
+  control.insert(drawn);
+  EndUndoStep(control);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly() &&
+      !AllDrawn(QGuiApplication::clipboard()->text(PastedClipboard(*event)))) {
+    Paste(PastedClipboard(*event));
+    event->accept();
+    QLineEditPrivate::get(this)->control->updateCursorBlinking();
+    return;
+  }
+  // A key's text goes in without what draws nothing (the line edit takes a
+  // format character typed alone); the key still does what it does
+  // (Backspace, whose text is a control character, still deletes).
+  if (!AllDrawn(event->text())) {
+    QKeyEvent key(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                  event->nativeVirtualKey(), event->nativeModifiers(), Drawn(event->text()),
+                  event->isAutoRepeat(), static_cast<quint16>(event->count()), event->device());
+    QLineEdit::keyPressEvent(&key);
+    event->setAccepted(key.isAccepted());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString& commit = event->commitString();
+  const QString& preedit = event->preeditString();
+  if (AllDrawn(commit) && AllDrawn(preedit)) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // The attributes' places in the preedit, and the selection's in the text
+  // with the commit string in it, as they fall once what draws nothing is out.
+  const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  QList<QInputMethodEvent::Attribute> attributes;
+  for (QInputMethodEvent::Attribute attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Selection) {
+      const int end = attribute.start + attribute.length;
+      attribute.start = PositionAfterInsert(commit, at, attribute.start);
+      attribute.length = PositionAfterInsert(commit, at, end) - attribute.start;
+    } else {
+      const int end = attribute.start + attribute.length;
+      attribute.start = static_cast<int>(DrawnPosition(preedit, attribute.start));
+      // A cursor's length says whether it shows.
+      if (attribute.type != QInputMethodEvent::Cursor)
+        attribute.length = static_cast<int>(DrawnPosition(preedit, end)) - attribute.start;
+    }
+    attributes.append(attribute);
+  }
+  QInputMethodEvent drawn(Drawn(preedit), attributes);
+  drawn.setCommitString(Drawn(commit), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&drawn);
+  event->setAccepted(drawn.isAccepted());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X11 selection.
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard.supportsSelection() && !isReadOnly() &&
+      !AllDrawn(clipboard.text(QClipboard::Selection))) {
+    deselect();
+    Paste(QClipboard::Selection);
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (!menu) return;
+  // The menu's paste action is the one tied to the line edit's paste.
+  for (QAction* action : menu->actions())
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+        disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+  const QMimeData* dropped = event->mimeData();
+  if (!dropped || AllDrawn(dropped->text())) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData drawn;
+  drawn.setText(Drawn(dropped->text()));
+  QDropEvent drop(event->position(), event->possibleActions(), &drawn, event->buttons(),
+                  event->modifiers(), event->type());
+  drop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
+}
 
 int TextBox::Scrolled(const QRect& contents) {
   const QLineEditPrivate& d = *QLineEditPrivate::get(this);
@@ -127,11 +280,22 @@ QRect TextBox::CharacterRect(int offset) {
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-  const QWidgetLineControl& control = *QLineEditPrivate::get(this)->control;
+  QLineEditPrivate& d = *QLineEditPrivate::get(this);
+  const QWidgetLineControl& control = *d.control;
+  // On paper no cursor, wherever its blink stands: both paints draw it only
+  // while it is shown.
+  const bool cursor_visible = d.cursorVisible;
+  if (DrawnForPaper(*this)) d.cursorVisible = false;
   if (control.displayText().size() + control.preeditAreaText().size() <= kWholeTextMeasured)
     QLineEdit::paintEvent(event);
   else
     PaintLongText();
+  d.cursorVisible = cursor_visible;
+}
+
+void TextBox::initStyleOption(QStyleOptionFrame* option) const {
+  QLineEdit::initStyleOption(option);
+  if (DrawnForPaper(*this)) option->state &= ~QStyle::State_HasFocus;
 }
 
 // QLineEdit's own paint, step by step, except that the height of the line is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace widmark {
@@ -10,6 +11,15 @@ namespace widmark {
 // on every paint to place the line vertically, which for a pasted megabyte
 // costs a tenth of a second or more per paint, on screen and in a print. A
 // long text is painted here the same way, but measured only where it shows.
+//
+// It holds only what it shows: the characters that draw nothing (Drawn() in
+// drawn_text.h) never enter it, whether typed, pasted (the keys, the context
+// menu, the middle button), dropped, committed or composed by an input
+// method, set by the program or by an assistive tool. Edits keep their undo
+// steps and the cursor where the rest of the text puts it.
+//
+// Drawn for paper (keyboard_marks.h) it shows neither its cursor nor its
+// focus frame.
 class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -24,8 +34,22 @@ class TextBox : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // Drawn for paper, no focus frame (keyboard_marks.h).
+  void initStyleOption(QStyleOptionFrame* option) const override;
 
  private:
+  // The clipboard's text inserted as the line edit's own paste inserts it,
+  // less what draws nothing.
+  void Paste(QClipboard::Mode mode);
+  // A text that came past the edits above (set by the program, say): set
+  // again without what draws nothing.
+  void KeepDrawn(const QString& text);
+
   void PaintLongText();
   // The line's part inside the frame, and how far the line is scrolled in it.
   QRect Contents();

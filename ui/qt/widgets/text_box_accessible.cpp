@@ -2,6 +2,7 @@
 
 #include <QValidator>
 
+#include "ui/qt/widgets/drawn_text.h"
 #include "ui/qt/widgets/text_box.h"
 
 namespace widmark {
@@ -27,12 +28,14 @@ void TextBoxAccessible::setText(QAccessible::Text kind, const QString& text) {
     QAccessibleWidget::setText(kind, text);
     return;
   }
+  // What draws nothing stays out of the box, however the text comes.
+  const QString drawn = Drawn(text);
   if (const QValidator* validator = Box()->validator()) {
-    QString checked = text;
+    QString checked = drawn;
     int position = 0;
     if (validator->validate(checked, position) != QValidator::Acceptable) return;
   }
-  Box()->setText(text);
+  Box()->setText(drawn);
 }
 
 QAccessible::State TextBoxAccessible::state() const {
@@ -132,11 +135,11 @@ void TextBoxAccessible::deleteText(int start, int end) {
 }
 
 void TextBoxAccessible::insertText(int offset, const QString& text) {
-  Box()->setText(Box()->text().insert(offset, text));
+  Box()->setText(Box()->text().insert(offset, Drawn(text)));
 }
 
 void TextBoxAccessible::replaceText(int start, int end, const QString& text) {
-  Box()->setText(Box()->text().replace(start, end - start, text));
+  Box()->setText(Box()->text().replace(start, end - start, Drawn(text)));
 }
 
 }  // namespace widmark

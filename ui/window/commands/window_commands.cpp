@@ -39,13 +39,19 @@ constexpr std::array<ClearStep, 12> kClearedTextBoxes = {{
     {"Text9", std::int64_t{0}},
 }};
 
-// Shows the print button again when the print returns, also by an exception.
+// Shows the print button again when the print returns, also by an
+// exception, with the keyboard focus on it, as after any button's box: the
+// focus went on to the next control when the button hid itself, and a print
+// pressed without the focus (by an assistive tool) leaves it there too.
 class PrintButtonHidden {
  public:
   explicit PrintButtonHidden(WindowServices& window) : window_(window) {
     window_.SetVisible(kPrintButton, false);
   }
-  ~PrintButtonHidden() { window_.SetVisible(kPrintButton, true); }
+  ~PrintButtonHidden() {
+    window_.SetVisible(kPrintButton, true);
+    window_.SetFocus(kPrintButton);
+  }
   PrintButtonHidden(const PrintButtonHidden&) = delete;
   PrintButtonHidden& operator=(const PrintButtonHidden&) = delete;
 

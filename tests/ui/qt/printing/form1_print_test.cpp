@@ -1,8 +1,10 @@
 // The real window printed into PDF files: on every common paper size, drawn
 // as the widgets paint themselves, in colour or in greys.
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/worksheet.h"
@@ -286,6 +289,84 @@ TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
   EXPECT_EQ(away_from_edges, 0);
   // Glyphs are a tenth of the window; most of their pixels agree too.
   EXPECT_LT(differing, shown.width() * shown.height() / 8) << differing << " pixels differ";
+}
+
+// The window as the screen shows it now, the keyboard's marks and all.
+QImage OnScreen(QWidget& window) {
+  QImage image(window.size(), QImage::Format_RGB32);
+  window.render(&image);
+  return image;
+}
+
+// Whichever control has the focus, and however it got there, the page shows
+// the window as if none had it: no text cursor ("1|50"), no focus frame. The
+// window on the screen keeps its focus and its marks.
+TEST_F(PrintedForm1, ShowsNoCursorAndNoFocusFrameWhicheverControlHasTheFocus) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // A cursor that does not blink: shown whenever a box has the focus.
+  const int flash_time = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  const auto page = [&](const char* name) {
+    const auto image =
+        PageImage(WindowAlone(window, folder.filePath(QString::fromUtf8(name))), 72, 1, false);
+    return image ? *image : QImage();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> focus;
+    const char* focused;
+  } cases[] = {
+      {"a click into a box",
+       [&] {
+         QLineEdit& box = *window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
+       },
+       "Text1"},
+      // Tab selects the box's text, which is the box's own to show; the
+      // cursor and the frame are the keyboard's.
+      {"Tab into a box",
+       [&] {
+         window.findChild<QWidget*>(QStringLiteral("Text1"))->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         qobject_cast<QLineEdit*>(QApplication::focusWidget())->deselect();
+       },
+       "Text2"},
+      {"Tab onto a button",
+       [&] {
+         window.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+       },
+       "Command1"},
+      {"a click on a button",
+       [&] {
+         auto* button = window.findChild<QPushButton*>(QStringLiteral("Command4"));
+         button->setFocus(Qt::MouseFocusReason);
+       },
+       "Command4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.focus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+    const QImage focused = page("focused.pdf");
+    const QImage focused_screen = OnScreen(window);
+    const QImage focused_image = RenderWindowImage(window, 1);
+    // The window keeps its focus.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+    // The same window with nothing focused, the cursor where it was.
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_FALSE(focused.isNull());
+    EXPECT_EQ(focused, page("unfocused.pdf"));
+    EXPECT_EQ(focused_image, RenderWindowImage(window, 1));
+    // The marks were on the screen, so the page could have shown them.
+    EXPECT_NE(focused_screen, OnScreen(window));
+  }
+  QApplication::setCursorFlashTime(flash_time);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -303,6 +304,90 @@ INSTANTIATE_TEST_SUITE_P(
                  QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Typed texts that broke the input rows' columns: a bidi override, tabs, line
+// breaks, long emoji and flags. The inputs as read are the initial ones, as
+// far as the figures go, so both pages have the same values.
+InputTexts TextsThatBrokeTheColumns() {
+  std::string tabs(30, '\t');
+  std::string families, flags;
+  for (int i = 0; i < 30; ++i) {
+    families += "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    flags += "\U0001F1EF\U0001F1F5";
+  }
+  return Typed({{Sake, "2\u202E00"},
+                {Beer, tabs + "300"},
+                {Weight, "70\n\u2028"},
+                {Hours, "1" + families},
+                {Minutes, "0\r\n" + flags},
+                {Gravity, "0.7947\u2067abc"},
+                {Divisor, "20\u200B00\t\t\t\t\t\t"}});
+}
+
+// The rows of the inputs' section as printed: the box of each row's value,
+// found as the word that is the value, on the line of the row's unit or its
+// name.
+std::vector<QRectF> InputValueBoxes(const std::vector<PdfWord>& words, const Worksheet& sheet) {
+  std::vector<QRectF> boxes;
+  const WorksheetSection& inputs = sheet.sections.front();
+  // The section's rows lie below its heading, in the order of its rows.
+  const auto heading = std::find_if(words.begin(), words.end(), [](const PdfWord& word) {
+    return word.text.startsWith(QStringLiteral("入力値"));
+  });
+  if (heading == words.end()) return boxes;
+  for (const WorksheetRow& row : inputs.rows) {
+    const QString value = QString::fromStdString(row.value);
+    for (auto word = heading; word != words.end(); ++word)
+      if (word->text == value && word->box.top() > heading->box.bottom() &&
+          std::none_of(boxes.begin(), boxes.end(),
+                       [&](const QRectF& box) { return box == word->box; })) {
+        boxes.push_back(word->box);
+        break;
+      }
+  }
+  return boxes;
+}
+
+// Whatever the typed texts, the inputs' rows keep their columns: each row
+// one line, the rows of a column at one pitch, and every value right-aligned
+// at the one edge of its column's values, which no quote pushes aside.
+TEST(PrintedPage, TypedTextsNeverShiftTheInputColumns) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TestWindow window;
+  window.button->hide();
+  for (const bool tricky : {false, true}) {
+    SCOPED_TRACE(tricky ? "texts that broke the columns" : "initial texts");
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    const Worksheet sheet = MakeWorksheet(tricky ? TextsThatBrokeTheColumns() : InitialInputTexts(),
+                                          kPrintedAt, "11.0");
+    auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
+    ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
+    const std::vector<QRectF> values = InputValueBoxes(Words(pdf), sheet);
+    ASSERT_EQ(values.size(), kInputCount);
+    int columns = 1;
+    double pitch = 0;
+    for (std::size_t i = 1; i < kInputCount; ++i) {
+      SCOPED_TRACE(kInputBoxes[i].title);
+      // A row above the one before it starts the next column.
+      if (values[i].top() < values[i - 1].top()) {
+        ++columns;
+        continue;
+      }
+      if (pitch == 0) pitch = values[i].top() - values[i - 1].top();
+      EXPECT_NEAR(values[i].top() - values[i - 1].top(), pitch, 0.3);
+      EXPECT_NEAR(values[i].right(), values[i - 1].right(), 0.3);
+    }
+    EXPECT_LE(columns, 2);
+    const auto text = PageText(pdf);
+    ASSERT_TRUE(text);
+    if (!tricky) continue;
+    // The override is gone from the quote, the line breaks are blanks.
+    EXPECT_TRUE(text->contains(QStringLiteral("「200」")));
+    EXPECT_TRUE(WithoutBlanks(*text).contains(QStringLiteral("「70」")));
+    EXPECT_TRUE(WithoutBlanks(*text).contains(QStringLiteral("「0.7947abc」")));
+  }
+}
 
 // Margins larger than 10 mm that the printer is set to are kept.
 TEST(PageArea, KeepsLargerMarginsOfThePrinter) {

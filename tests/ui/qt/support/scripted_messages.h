@@ -43,6 +43,10 @@ class ScriptedMessages : public WindowServices {
     calls.push_back("SetVisible " + std::string(button) + (visible ? " true" : " false"));
     window_.SetVisible(button, visible);
   }
+  void SetFocus(std::string_view control) override {
+    calls.push_back("SetFocus " + std::string(control));
+    window_.SetFocus(control);
+  }
   PrintResult PrintWindow(const Worksheet& worksheet) override {
     calls.push_back("PrintWindow");
     printed.push_back(worksheet);

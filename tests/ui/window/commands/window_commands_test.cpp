@@ -117,7 +117,13 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
   EXPECT_EQ(window.events[15].kind, Kind::SetVisible);
   EXPECT_EQ(window.events[15].control, "Command3");
   EXPECT_TRUE(window.events[15].visible);
+  // Done, cancelled or failed, the focus is back on the button, before a box
+  // can open over it.
+  ASSERT_GE(window.events.size(), 17u);
+  EXPECT_EQ(window.events[16].kind, Kind::SetFocus);
+  EXPECT_EQ(window.events[16].control, "Command3");
   EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
+  EXPECT_EQ(window.EventsOf(Kind::SetFocus).size(), 1u);
   EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
 }
 
@@ -147,7 +153,7 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   const auto shown = window.Messages();
   if (!GetParam().tells_the_user) {
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(window.events.size(), 16u);
+    EXPECT_EQ(window.events.size(), 17u);
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
@@ -169,6 +175,8 @@ TEST(PrintCommand, ShowsItsButtonAgainWhenThePrintThrows) {
   window.on_print = [] { throw std::runtime_error("printer gone"); };
   EXPECT_THROW(PrintCommand(window), std::runtime_error);
   EXPECT_TRUE(window.visible["Command3"]);
+  ASSERT_FALSE(window.events.empty());
+  EXPECT_EQ(window.events.back().kind, Kind::SetFocus);
   EXPECT_TRUE(window.Messages().empty());
 }
 
@@ -204,11 +212,11 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   // Held apart from MakeWorksheet: the typed weight, the version and the clock.
   const WorksheetRow* weight = printed.Find(WorksheetItem::BodyWeight);
   ASSERT_NE(weight, nullptr);
-  EXPECT_SAME_TEXT("「 7 1」", weight->working);
+  EXPECT_SAME_TEXT(" 7 1", weight->working);
   EXPECT_SAME_TEXT("71", weight->value);
   const WorksheetRow* other = printed.Find(WorksheetItem::OtherVolume);
   ASSERT_NE(other, nullptr);
-  EXPECT_SAME_TEXT("「20」", other->working);
+  EXPECT_SAME_TEXT("20", other->working);
   const WorksheetRow* version = printed.Find(WorksheetItem::Version);
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->value, kVersion);

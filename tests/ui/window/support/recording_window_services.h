@@ -28,6 +28,7 @@ class RecordingWindowServices : public WindowServices {
       SetText,
       SetCaption,
       SetVisible,
+      SetFocus,
       PrintWindow,
       CloseWindow
     };
@@ -90,6 +91,11 @@ class RecordingWindowServices : public WindowServices {
     if (found == visible.end()) return;
     found->second = is_visible;
     Record(Kind::SetVisible, found->first, "", is_visible);
+  }
+  void SetFocus(std::string_view control) override {
+    const bool known = texts.count(control) > 0 || visible.count(control) > 0;
+    if (!known) ADD_FAILURE() << "SetFocus of " << control << ", which takes no focus";
+    Record(Kind::SetFocus, std::string(control));
   }
   PrintResult PrintWindow(const Worksheet& worksheet) override {
     Record(Kind::PrintWindow);
