@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,12 @@ QRect CaptionLabel::CharacterRect(qsizetype index) const {
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // On paper, whose engine knows nothing of the clip that the widgets keep
+  // each other to, the label is cut at its window's edge as on the screen:
+  // the lowest labels reach past the window's bottom, and a glyph at its
+  // edge a hair past it. On the screen that clip is there already.
+  if (painter.paintEngine()->type() != QPaintEngine::Raster && parentWidget())
+    painter.setClipRect(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
   painter.fillRect(rect(), BackColour());
   if (sunken_) qDrawWinPanel(&painter, rect(), palette(), true);
   if (caption_.isEmpty()) return;
@@ -193,7 +200,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   // The widget's own clip already keeps the caption inside the label; a clip
   // set over it, even the same rectangle, sends glyphs down the raster
   // engine's slower clipped blit. Only the border needs one of its own.
-  if (inset) painter.setClipRect(inside);
+  if (inset) painter.setClipRect(inside, Qt::IntersectClip);
   painter.setPen(InkColour());
   const QStringList& lines = Lines();
   double top = inside.top() + drop_;
