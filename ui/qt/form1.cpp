@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -58,9 +60,26 @@ void SetWrappedCaption(QPushButton& button, const QString& caption) {
   option.text = caption;
   const QRect content =
       button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-  button.setText(
-      CaptionMetrics::For(button.font()).Break(caption, content.width()).join(QLatin1Char('\n')));
+  button.setText(CaptionMetrics::For(button.font(), button)
+                     .Break(caption, content.width())
+                     .join(QLatin1Char('\n')));
 }
+
+// Sets `font`, resolved for the widget's screen as it is now. Qt resolves a
+// widget's font for its screen's density when the font is set and when the
+// window moves to another screen, not when its screen's density changes,
+// and it skips a font equal to the one the widget has: `again` sets another
+// first.
+void SetFontNow(QWidget& widget, const QFont& font, bool again) {
+  if (again) {
+    QFont other = font;
+    other.setPointSizeF(2 * font.pointSizeF());
+    widget.setFont(other);
+  }
+  widget.setFont(font);
+}
+
+QFont FontOf(const ControlFont& font) { return WindowFace(font.points, font.bold, font.italic); }
 
 // What the first message box would otherwise load while the user waits for
 // it: the faces that the title's font falls back on for Japanese, and the
@@ -74,6 +93,10 @@ void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
 
   // About a box's text width: the lines break much as in the box.
   QImage scratch(QSize(400, 300), QImage::Format_ARGB32_Premultiplied);
+  // At the window's density, so that the fonts resolve as the box's do.
+  constexpr double kMetresPerInch = 0.0254;
+  scratch.setDotsPerMeterX(qRound(window.logicalDpiX() / kMetresPerInch));
+  scratch.setDotsPerMeterY(qRound(window.logicalDpiY() / kMetresPerInch));
   scratch.fill(Qt::transparent);
   QPainter painter(&scratch);
   painter.setFont(window.font());
@@ -136,15 +159,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   connect(qApp, &QGuiApplication::paletteChanged, this, &Form1::FollowDesktopColours);
 #pragma GCC diagnostic pop
   setAutoFillBackground(true);
-  resize(Pixels(window.client_width), Pixels(window.client_height));
 
   // Qt stacks later children above earlier ones: labels in their paint order,
   // then the text boxes and buttons over them all.
   std::vector<std::pair<int, QWidget*>> focus_order;
   for (const ControlDef* control : StackingOrder()) {
     QWidget* widget = CreateControl(*control);
+    controls_.push_back({control, widget});
     if (control->tab_order > 0) focus_order.emplace_back(control->tab_order, widget);
   }
+  FollowDpi();
 
   std::sort(focus_order.begin(), focus_order.end());
   for (std::size_t i = 1; i < focus_order.size(); ++i)
@@ -161,6 +185,54 @@ void Form1::FollowDesktopColours() {
 
 void Form1::SetCommandServices(WindowServices* services) {
   command_services_ = services ? services : &services_;
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!watching_) {
+    if (QWindow* handle = windowHandle()) {
+      connect(handle, &QWindow::screenChanged, this, &Form1::WatchScreen);
+      watching_ = true;
+    }
+    WatchScreen(screen());
+  }
+}
+
+void Form1::WatchScreen(QScreen* screen) {
+  disconnect(screen_dpi_);
+  if (screen)
+    screen_dpi_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Form1::FollowDpi);
+  FollowDpi();
+}
+
+void Form1::FollowDpi() {
+  const int dpi = logicalDpiY();
+  if (dpi == dpi_) return;
+  const WindowDef& window = Form1Window();
+  const QSize designed(Pixels(window.client_width, dpi), Pixels(window.client_height, dpi));
+  const bool again = dpi_ > 0;
+  if (!again) {
+    resize(designed);
+  } else if (!isMaximized() && !isFullScreen()) {
+    // The same share of the design as before.
+    const QSize before(Pixels(window.client_width, dpi_), Pixels(window.client_height, dpi_));
+    resize(size() == before ? designed
+                            : QSize(qRound(double(width()) * dpi / dpi_),
+                                    qRound(double(height()) * dpi / dpi_)));
+  }
+  dpi_ = dpi;
+
+  if (again) SetFontNow(*this, WindowFace(window.font_points), again);
+  for (const Control& control : controls_) {
+    const PixelRect place = Pixels(control.design->rect, dpi);
+    control.widget->setGeometry(place.left, place.top, place.width, place.height);
+    if (control.design->font.points > 0)
+      SetFontNow(*control.widget, FontOf(control.design->font), again);
+  }
+  // Broken within their content areas as they now are.
+  for (const Control& control : controls_)
+    if (auto* button = qobject_cast<QPushButton*>(control.widget))
+      SetWrappedCaption(*button, QString::fromUtf8(control.design->text));
 }
 
 QWidget* Form1::CreateControl(const ControlDef& control) {
@@ -181,10 +253,6 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
       break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));
-  widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
-                      Pixels(control.rect.width), Pixels(control.rect.height));
-  if (control.font.points > 0)
-    widget->setFont(WindowFace(control.font.points, control.font.bold, control.font.italic));
   if (!control.accessible_name.empty())
     widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
   if (!control.described_by.empty())
@@ -202,7 +270,7 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setCursorPosition(0);
   } else if (button) {
-    SetWrappedCaption(*button, text);
+    // Its caption is broken onto lines once it has its place and font.
     // Read without the line break and the blanks that place the caption.
     if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
     if (const Command command = control.command)
