@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -137,7 +139,12 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_services_(&services_) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent),
+      client_(new QWidget),
+      scroll_(new QScrollArea(this)),
+      services_(*this, *client_),
+      command_services_(&services_) {
   const WindowDef& window = Form1Window();
   setWindowTitle(QString::fromUtf8(window.caption));
   setWindowIcon(ProgramIcon());
@@ -159,6 +166,31 @@ Form1::Form1(QWidget* parent) : QWidget(parent), services_(*this), command_servi
   connect(qApp, &QGuiApplication::paletteChanged, this, &Form1::FollowDesktopColours);
 #pragma GCC diagnostic pop
   setAutoFillBackground(true);
+
+  // The client area fills the window, or scrolls in it where the window is
+  // smaller than designed.
+  scroll_->setFrameShape(QFrame::NoFrame);
+  // Only the controls take the focus, in their order.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(client_);
+  // The window's own background shows behind the client area, painted by
+  // the window as before there was one (an opaque child covering it all
+  // would keep the window from painting at all).
+  scroll_->viewport()->setAutoFillBackground(false);
+  client_->setAutoFillBackground(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(QMargins());
+  // The window stays as sizable as designed, down to nothing.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->addWidget(scroll_);
+  // The control that takes the focus scrolls into view, whole: once the
+  // scroll area's own scroll on Tab is done, which shows only the caret of
+  // a box.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || !client_->isAncestorOf(now)) return;
+    QTimer::singleShot(0, now, [this, now] { ScrollIntoView(*now); });
+  });
 
   // Qt stacks later children above earlier ones: labels in their paint order,
   // then the text boxes and buttons over them all.
@@ -195,7 +227,63 @@ void Form1::showEvent(QShowEvent* event) {
       watching_ = true;
     }
     WatchScreen(screen());
+    FitIntoScreen();
+    // On X the frame is known once the desktop has put the window into it.
+    frame_unknown_ = frameGeometry().size() == size();
   }
+}
+
+bool Form1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (frame_unknown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      frameGeometry().size() != size()) {
+    frame_unknown_ = false;
+    FitIntoScreen();
+  }
+  return handled;
+}
+
+void Form1::FitIntoScreen() {
+  const QScreen* on = screen();
+  if (!on || isMaximized() || isFullScreen()) return;
+  const QRect available = on->availableGeometry();
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize room = available.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+  if (wanted_.width() > room.width() || wanted_.height() > room.height()) {
+    QSize fitted = wanted_.boundedTo(room);
+    // Cut one way only, the window takes the room of that way's scroll bar
+    // the other way too, where the screen has it: one scroll bar, not two.
+    const QStyle& style = *scroll_->style();
+    const int bar = style.styleHint(QStyle::SH_ScrollBar_Transient, nullptr, scroll_)
+                        ? 0
+                        : style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    if (fitted.height() < wanted_.height() && fitted.width() == wanted_.width())
+      fitted.setWidth(std::min(wanted_.width() + bar, room.width()));
+    else if (fitted.width() < wanted_.width() && fitted.height() == wanted_.height())
+      fitted.setHeight(std::min(wanted_.height() + bar, room.height()));
+    resize(fitted);
+  }
+  const QRect outer = frameGeometry();
+  if (isVisible() && !available.contains(outer)) {
+    // As far in as it must, but no further.
+    QPoint corner = outer.topLeft();
+    corner.setX(std::clamp(corner.x(), available.left(), available.right() - outer.width() + 1));
+    corner.setY(std::clamp(corner.y(), available.top(), available.bottom() - outer.height() + 1));
+    move(corner);
+  }
+}
+
+void Form1::ScrollIntoView(QWidget& focused) {
+  // With a little of what lies beside it, where there is room for that; its
+  // middle, where the window is too small for all of it.
+  constexpr int kMargin = 8;
+  const QRect place(focused.mapTo(client_, QPoint(0, 0)), focused.size());
+  const QSize view = scroll_->viewport()->size();
+  scroll_->ensureVisible(place.center().x(), place.center().y(),
+                         std::min(place.width() / 2 + kMargin, view.width() / 2),
+                         std::min(place.height() / 2 + kMargin, view.height() / 2));
 }
 
 void Form1::WatchScreen(QScreen* screen) {
@@ -211,14 +299,18 @@ void Form1::FollowDpi() {
   const WindowDef& window = Form1Window();
   const QSize designed(Pixels(window.client_width, dpi), Pixels(window.client_height, dpi));
   const bool again = dpi_ > 0;
+  client_->setMinimumSize(designed);
   if (!again) {
-    resize(designed);
+    wanted_ = designed;
+    resize(wanted_);
   } else if (!isMaximized() && !isFullScreen()) {
-    // The same share of the design as before.
+    // The same share of the design as before, within the screen.
     const QSize before(Pixels(window.client_width, dpi_), Pixels(window.client_height, dpi_));
-    resize(size() == before ? designed
-                            : QSize(qRound(double(width()) * dpi / dpi_),
-                                    qRound(double(height()) * dpi / dpi_)));
+    wanted_ = size() == before ? designed
+                               : QSize(qRound(double(width()) * dpi / dpi_),
+                                       qRound(double(height()) * dpi / dpi_));
+    resize(wanted_);
+    FitIntoScreen();
   }
   dpi_ = dpi;
 
@@ -243,13 +335,13 @@ QWidget* Form1::CreateControl(const ControlDef& control) {
   CaptionLabel* label = nullptr;
   switch (control.kind) {
     case ControlKind::Label:
-      widget = label = new CaptionLabel(this);
+      widget = label = new CaptionLabel(client_);
       break;
     case ControlKind::TextBox:
-      widget = edit = new TextBox(this);
+      widget = edit = new TextBox(client_);
       break;
     case ControlKind::Button:
-      widget = button = new CommandButton(this);
+      widget = button = new CommandButton(client_);
       break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));

@@ -1,6 +1,7 @@
 // The real window printed into PDF files: on every common paper size, drawn
 // as the widgets paint themselves, in colour or in greys.
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,7 +57,7 @@ class PrintedForm1 : public ::testing::Test {
     printer.setPageSize(QPageSize(size));
     printer.setPageOrientation(orientation);
     printer.setColorMode(colours);
-    EXPECT_EQ(PrintWindowPage(printer, window, Sheet()), PrintResult::Printed);
+    EXPECT_EQ(PrintWindowPage(printer, window.ClientArea(), Sheet()), PrintResult::Printed);
     return pdf;
   }
 
@@ -217,7 +219,8 @@ QString WindowAlone(QWidget& window, const QString& pdf, int margin = 0) {
 // nothing of it is an image but the bevels of its buttons, which the style
 // paints from pixmaps of their own size.
 TEST_F(PrintedForm1, IsDrawnAsTextAndLinesNotAsAnImage) {
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")));
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
   const std::vector<PdfWord> words = Words(pdf);
   for (const char* shown : {"Ver11", "0.7947", "0.96", "0.19", "200", "300", "70", "ミリグラム"})
     EXPECT_TRUE(WordBox(words, QString::fromUtf8(shown))) << shown;
@@ -318,14 +321,30 @@ Differing CompareWithTheWindow(QWidget& window, const QString& pdf, int margin =
 }
 
 TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")));
-  const Differing differing = CompareWithTheWindow(window, pdf);
-  RecordProperty("pixels", window.width() * window.height());
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
+  const Differing differing = CompareWithTheWindow(window.ClientArea(), pdf);
+  const QSize size = window.ClientArea().size();
+  RecordProperty("pixels", size.width() * size.height());
   RecordProperty("differing_at_edges", differing.near_edges);
   EXPECT_EQ(differing.away_from_edges, 0);
   // Glyphs are a tenth of the window; most of their pixels agree too.
-  EXPECT_LT(differing.near_edges, window.width() * window.height() / 8)
+  EXPECT_LT(differing.near_edges, size.width() * size.height() / 8)
       << differing.near_edges << " pixels differ";
+}
+
+// Made smaller than designed and scrolled to its far corner, the window
+// still prints whole: every control, at the design's size.
+TEST_F(PrintedForm1, SmallerThanDesignedAndScrolledPrintsWhole) {
+  window.resize(300, 200);
+  QApplication::processEvents();
+  for (QScrollBar* bar : window.findChildren<QScrollBar*>()) bar->setValue(bar->maximum());
+  ASSERT_NE(window.ClientArea().pos(), QPoint(0, 0)) << "not scrolled";
+  EXPECT_EQ(window.ClientArea().size(), QSize(641, 734));
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
+  EXPECT_EQ(PageImage(pdf, 72, 1, false)->size(), QSize(641, 734));
+  EXPECT_EQ(CompareWithTheWindow(window.ClientArea(), pdf).away_from_edges, 0);
 }
 
 // Qt clips a caption too large for its button while it draws it, and takes
@@ -341,8 +360,9 @@ TEST_F(PrintedForm1, ButtonsWhoseCaptionsOverflowLeaveTheControlsAfterThemWhole)
     button->setText(line + line + QLatin1Char('\n') + line + QLatin1Char('\n') + line);
   }
   constexpr int kMargin = 40;
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")), kMargin);
-  EXPECT_EQ(CompareWithTheWindow(window, pdf, kMargin).away_from_edges, 0);
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")), kMargin);
+  EXPECT_EQ(CompareWithTheWindow(window.ClientArea(), pdf, kMargin).away_from_edges, 0);
 }
 
 // The labels that reach past the window's bottom edge are cut at it on
@@ -350,10 +370,11 @@ TEST_F(PrintedForm1, ButtonsWhoseCaptionsOverflowLeaveTheControlsAfterThemWhole)
 // a label, lies outside its place.
 TEST_F(PrintedForm1, DrawsNothingOutsideItsPlace) {
   constexpr int kMargin = 120;  // more than the lowest label reaches past the edge
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")), kMargin);
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")), kMargin);
   const auto page = PageImage(pdf, 72, 1, false);
   ASSERT_TRUE(page);
-  const QRect place(QPoint(kMargin, kMargin), window.size());
+  const QRect place(QPoint(kMargin, kMargin), window.ClientArea().size());
   int inked = 0;
   for (int y = 0; y < page->height(); ++y)
     for (int x = 0; x < page->width(); ++x)
