@@ -142,7 +142,6 @@ class AfterFirstPaint : public QObject {
 Form1::Form1(QWidget* parent)
     : QWidget(parent),
       client_(new QWidget),
-      scroll_(new QScrollArea(this)),
       services_(*this, *client_),
       command_services_(&services_) {
   const WindowDef& window = Form1Window();
@@ -168,7 +167,9 @@ Form1::Form1(QWidget* parent)
   setAutoFillBackground(true);
 
   // The client area fills the window, or scrolls in it where the window is
-  // smaller than designed.
+  // smaller than designed. Made once every member is, as a child's arrival
+  // is an event of the window's.
+  scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   // Only the controls take the focus, in their order.
   scroll_->setFocusPolicy(Qt::NoFocus);
@@ -228,19 +229,21 @@ void Form1::showEvent(QShowEvent* event) {
     }
     WatchScreen(screen());
     FitIntoScreen();
-    // On X the frame is known once the desktop has put the window into it.
+    // On X the frame is known once the desktop has put the window into it,
+    // on Wayland once Qt has made its decorations, after the first show.
     frame_unknown_ = frameGeometry().size() == size();
   }
 }
 
 bool Form1::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  if (frame_unknown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-      frameGeometry().size() != size()) {
+  // Before the window handles the event, which may delete it. The frame
+  // that an event brings is there before the event is.
+  if (frame_unknown_ && event->type() != QEvent::Paint && frameGeometry().size() != size()) {
     frame_unknown_ = false;
-    FitIntoScreen();
+    // Not inside the event that brought the frame.
+    QTimer::singleShot(0, this, &Form1::FitIntoScreen);
   }
-  return handled;
+  return QWidget::event(event);
 }
 
 void Form1::FitIntoScreen() {

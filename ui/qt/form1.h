@@ -66,7 +66,7 @@ class Form1 : public QWidget {
   void ScrollIntoView(QWidget& focused);
 
   QWidget* client_;
-  QScrollArea* scroll_;
+  QScrollArea* scroll_ = nullptr;
   QtWindowServices services_;
   WindowServices* command_services_;
   bool command_running_ = false;
