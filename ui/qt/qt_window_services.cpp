@@ -103,8 +103,8 @@ class SelectableUnderPointer : public QObject {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(QWidget& window)
-    : window_(window), close_guard_(std::make_unique<CloseGuard>(*this)) {
+QtWindowServices::QtWindowServices(QWidget& window, QWidget& controls)
+    : window_(window), controls_(controls), close_guard_(std::make_unique<CloseGuard>(*this)) {
   window_.installEventFilter(close_guard_.get());
 }
 
@@ -128,7 +128,8 @@ bool QtWindowServices::IsOwnDialog(const QDialog& dialog) const {
 
 template <class Control>
 Control* QtWindowServices::Find(std::string_view name) const {
-  auto* control = window_.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+  auto* control =
+      controls_.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
   if (!control)
     qWarning("The window has no control %.*s of that kind", int(name.size()), name.data());
   return control;
@@ -197,7 +198,7 @@ void QtWindowServices::SetFocus(std::string_view control) {
 PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
   if (closing_) return PrintResult::Cancelled;
   OpenDialog open(*this);
-  return PrintWindowWithDialog(window_, worksheet,
+  return PrintWindowWithDialog(controls_, worksheet,
                                [&open](QDialog& dialog) { open.Shows(dialog); });
 }
 

@@ -25,7 +25,11 @@ namespace widmark {
 // arrived, no box or dialog opens until the window is shown again.
 class QtWindowServices : public WindowServices {
  public:
-  explicit QtWindowServices(QWidget& window);
+  // The services over `window`, whose controls are the children of
+  // `controls` (the window itself, or its client area) and are what a print
+  // shows.
+  QtWindowServices(QWidget& window, QWidget& controls);
+  explicit QtWindowServices(QWidget& window) : QtWindowServices(window, window) {}
   ~QtWindowServices() override;
   QtWindowServices(const QtWindowServices&) = delete;
   QtWindowServices& operator=(const QtWindowServices&) = delete;
@@ -58,6 +62,7 @@ class QtWindowServices : public WindowServices {
   bool IsOwnDialog(const QDialog& dialog) const;
 
   QWidget& window_;
+  QWidget& controls_;
   int open_dialogs_ = 0;
   std::vector<QPointer<QDialog>> shown_;  // the dialogs opened, while they live
   bool closing_ = false;                  // the window was asked to close, and not shown since

@@ -6,27 +6,13 @@
 #include <vector>
 
 #include "core/calculation_inputs.h"
+#include "ui/window/twips.h"
 #include "ui/window/window_services.h"
 
 namespace widmark {
 
 enum class ControlKind { Label, TextBox, Button };
 enum class TextAlignment { Left, Centre, Right };
-
-// Places and sizes in twips (1/1440 inch), from the top-left corner of the
-// window's client area.
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
-
-// Twips to device-independent pixels: the window keeps its layout at 96 dpi
-// and Qt scales it on denser screens.
-constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 // 0xRRGGBB, or the platform's own colour for the role.
 using Rgb = std::int32_t;

@@ -58,8 +58,8 @@ std::unique_ptr<QWidget> BareWindow() {
         widget = new QPushButton(text, window.get());
         break;
     }
-    widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
-                        Pixels(control.rect.width), Pixels(control.rect.height));
+    const PixelRect place = Pixels(control.rect, window->logicalDpiY());
+    widget->setGeometry(place.left, place.top, place.width, place.height);
   }
   return window;
 }
@@ -76,7 +76,8 @@ std::unique_ptr<QWidget> StockTwin() {
   colours.setColor(QPalette::Window, QColor(QRgb(window_def.back_colour)));
   window->setPalette(colours);
   window->setAutoFillBackground(true);
-  window->resize(Pixels(window_def.client_width), Pixels(window_def.client_height));
+  const int dpi = window->logicalDpiY();
+  window->resize(Pixels(window_def.client_width, dpi), Pixels(window_def.client_height, dpi));
 
   for (const ControlDef* control : StackingOrder()) {
     const QString text = QString::fromUtf8(control->text.data(), qsizetype(control->text.size()));
@@ -116,8 +117,8 @@ std::unique_ptr<QWidget> StockTwin() {
       }
     }
     widget->setObjectName(QString::fromUtf8(control->name.data(), qsizetype(control->name.size())));
-    widget->setGeometry(Pixels(control->rect.left), Pixels(control->rect.top),
-                        Pixels(control->rect.width), Pixels(control->rect.height));
+    const PixelRect place = Pixels(control->rect, dpi);
+    widget->setGeometry(place.left, place.top, place.width, place.height);
     if (control->font.points > 0)
       widget->setFont(WindowFace(control->font.points, control->font.bold, control->font.italic));
   }

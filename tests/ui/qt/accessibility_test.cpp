@@ -73,7 +73,7 @@ TEST_F(Accessibility, EveryLabelIsStaticTextNamedByItsCaptionAsRead) {
                      accessible->text(QAccessible::Name).toStdString())
         << designed.name;
     EXPECT_FALSE(accessible->state().focusable) << designed.name;
-    EXPECT_EQ(accessible->parent()->object(), form.get()) << designed.name;
+    EXPECT_EQ(accessible->parent()->object(), &form->ClientArea()) << designed.name;
   }
   EXPECT_EQ(labels, 51);
   EXPECT_SAME_TEXT("分", Of(Label("Label27"))->text(QAccessible::Name).toStdString());

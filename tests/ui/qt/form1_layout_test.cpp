@@ -81,8 +81,8 @@ TEST_F(Form1Layout, EveryDesignedControlIsBuiltAsDesigned) {
   ASSERT_EQ(DesignedControls().size(), 74u);
   for (const DesignedControl& designed : DesignedControls()) {
     SCOPED_TRACE(designed.name);
-    QWidget* widget = form->findChild<QWidget*>(QString::fromStdString(designed.name),
-                                                Qt::FindDirectChildrenOnly);
+    QWidget* widget = form->ClientArea().findChild<QWidget*>(QString::fromStdString(designed.name),
+                                                             Qt::FindDirectChildrenOnly);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), QRect(designed.left / 15, designed.top / 15, designed.width / 15,
                                         designed.height / 15));
@@ -135,7 +135,7 @@ TEST_F(Form1Layout, EveryDesignedControlIsBuiltAsDesigned) {
 TEST_F(Form1Layout, TheWindowHoldsNothingButTheDesignedControls) {
   QStringList designed, built;
   for (const DesignedControl& c : DesignedControls()) designed << QString::fromStdString(c.name);
-  for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (QWidget* child : form->ClientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     built << child->objectName();
   designed.sort();
   built.sort();
@@ -148,7 +148,7 @@ TEST_F(Form1Layout, LabelsStackInPaintOrderUnderEveryTextBoxAndButton) {
   // Qt paints a widget's children in the order of children(), later ones on top.
   int last_label = 0;
   bool above_labels = false;
-  for (QObject* child : form->children()) {
+  for (QObject* child : form->ClientArea().children()) {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget || widget->isWindow()) continue;
     const std::string name = widget->objectName().toStdString();
@@ -216,15 +216,16 @@ TEST_F(Form1Layout, TheCreditsNameTheProgramAndItsVersionAndNoOneElse) {
 }
 
 TEST_F(Form1Layout, NothingMovesWhenTheWindowIsResized) {
+  const QList<QWidget*> controls =
+      form->ClientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   std::map<QString, QRect> before;
-  for (QWidget* child : form->findChildren<QWidget*>())
-    before[child->objectName()] = child->geometry();
+  for (QWidget* control : controls) before[control->objectName()] = control->geometry();
   for (const QSize size : {QSize(641, 900), QSize(300, 200), QSize(641, 734)}) {
     form->resize(size);
     QApplication::processEvents();
-    for (QWidget* child : form->findChildren<QWidget*>())
-      EXPECT_EQ(child->geometry(), before[child->objectName()])
-          << child->objectName().toStdString() << " at " << size.width() << "x" << size.height();
+    for (QWidget* control : controls)
+      EXPECT_EQ(control->geometry(), before[control->objectName()])
+          << control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
   }
 }
 

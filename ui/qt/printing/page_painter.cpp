@@ -280,9 +280,13 @@ void DrawWindow(QPainter& painter, const QRectF& target, QWidget& window) {
   painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.translate(target.topLeft());
   painter.scale(target.width() / window.width(), target.height() / window.height());
-  // Painted directly, children reaching past the window's edge are not cut
-  // at it as on the screen.
-  painter.setClipRect(window.rect(), Qt::IntersectClip);
+  // No clip here. The widgets paint through a painter that Qt redirects onto
+  // this one, and on the paper's engine QPainter::restore() re-emits every
+  // clip set before the matching save() with the redirection applied again:
+  // after a caption that Qt clipped (one too large for its button), the
+  // window's clip would come back scaled and moved twice, off the paper, and
+  // take the controls painted next with it. What reaches past the window's
+  // edge is cut by the label itself, at the part of it it is asked to paint.
   // As on the screen: no dialog over it, no frame, no hidden child.
   window.render(&painter, QPoint(), QRegion(window.rect()),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);

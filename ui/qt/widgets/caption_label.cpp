@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/qt_caption_reading.h"
 #include "ui/qt/widgets/window_colours.h"
+#include "ui/window/twips.h"
 
 namespace widmark {
 namespace {
@@ -23,6 +26,18 @@ constexpr double kLeastStretch = 0.75;
 constexpr qsizetype kLeastRule = 8;
 
 bool Blank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+
+// A device of the logical density the design counts its pixels at.
+const QImage& DesignDensity() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    constexpr double kMetresPerInch = 0.0254;
+    image.setDotsPerMeterX(qRound(kDesignDpi / kMetresPerInch));
+    image.setDotsPerMeterY(qRound(kDesignDpi / kMetresPerInch));
+    return image;
+  }();
+  return device;
+}
 
 QStringView WithoutTrailingBlanks(const QString& line) {
   qsizetype end = line.size();
@@ -55,7 +70,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {
 CaptionLabel::~CaptionLabel() = default;
 
 const CaptionMetrics& CaptionLabel::Metrics() const {
-  if (!metrics_) metrics_ = &CaptionMetrics::For(font());
+  if (!metrics_) metrics_ = &CaptionMetrics::For(font(), *this);
   return *metrics_;
 }
 
@@ -140,10 +155,23 @@ const QStringList& CaptionLabel::Lines() const {
       from = begin + line.size();
       stretches_.append(Stretch(metrics, line, room));
     }
+    // One line's top below the other's as far as at the design's density,
+    // scaled to this one: the type's own line height, rounded at each
+    // density apart, would take a larger share of a tight label at one
+    // density than at another and cut its last line there.
+    const int dpi = logicalDpiY();
+    pitch_ = dpi == kDesignDpi
+                 ? metrics.LineHeight()
+                 : CaptionMetrics::For(font(), DesignDensity()).LineHeight() * dpi / kDesignDpi;
+    // Glyph by glyph: the face's own boxes, without shaping the line. In
+    // whole pixels at the design's density, where the window has always
+    // been drawn so; at any other exactly as far as the glyphs need, which
+    // leaves the lines below as much room.
     drop_ = 0;
-    // Glyph by glyph: the face's own boxes, without shaping the line.
-    if (!lines_.isEmpty())
-      drop_ = std::max(0.0, std::ceil(metrics.Rise(lines_.first()) - metrics.Ascent()));
+    if (!lines_.isEmpty()) {
+      const double rise = metrics.Rise(lines_.first()) - metrics.Ascent();
+      drop_ = std::max(0.0, dpi == kDesignDpi ? std::ceil(rise) : rise);
+    }
     lines_valid_ = true;
   }
   return lines_;
@@ -170,19 +198,25 @@ QRect CaptionLabel::CharacterRect(qsizetype index) const {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const qsizetype begin = line_begins_[i];
     if (index < begin || index >= begin + lines[i].size()) continue;
-    const double top = inside.top() + drop_ + static_cast<double>(i) * metrics.LineHeight();
+    const double top = inside.top() + drop_ + static_cast<double>(i) * pitch_;
     if (top >= inside.bottom() + 1) return QRect();
     const qsizetype units =
         index + 1 < caption_.size() && caption_[index].isHighSurrogate() ? 2 : 1;
     const double left = LineLeft(i) + stretches_[i] * metrics.Width(lines[i].left(index - begin));
     const double width = stretches_[i] * metrics.Width(caption_.mid(index, units));
-    return QRectF(left, top, width, metrics.LineHeight()).toAlignedRect();
+    return QRectF(left, top, width, pitch_).toAlignedRect();
   }
   return QRect();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // On paper, whose engine knows nothing of the clip that the widgets keep
+  // each other to, the label is cut at its window's edge as on the screen:
+  // the lowest labels reach past the window's bottom, and a glyph at its
+  // edge a hair past it. On the screen that clip is there already.
+  if (painter.paintEngine()->type() != QPaintEngine::Raster && parentWidget())
+    painter.setClipRect(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
   painter.fillRect(rect(), BackColour());
   if (sunken_) qDrawWinPanel(&painter, rect(), palette(), true);
   if (caption_.isEmpty()) return;
@@ -193,7 +227,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   // The widget's own clip already keeps the caption inside the label; a clip
   // set over it, even the same rectangle, sends glyphs down the raster
   // engine's slower clipped blit. Only the border needs one of its own.
-  if (inset) painter.setClipRect(inside);
+  if (inset) painter.setClipRect(inside, Qt::IntersectClip);
   painter.setPen(InkColour());
   const QStringList& lines = Lines();
   double top = inside.top() + drop_;
@@ -209,7 +243,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
       metrics.DrawLine(painter, QPointF(0, 0), lines[i]);
       painter.restore();
     }
-    top += metrics.LineHeight();
+    top += pitch_;
   }
 }
 

@@ -82,6 +82,7 @@ class CaptionLabel : public QWidget {
   // How far the lines move down so that no glyph of the first one rises past
   // the top edge; the stand-in face's voiced marks rise above its ascent.
   mutable double drop_ = 0;
+  mutable double pitch_ = 0;  // from one line's top to the next one's
   mutable bool lines_valid_ = false;
 };
 

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/window/line_breaker.h"
 
@@ -16,13 +18,18 @@ namespace {
 // More than the window's captions, and the results a calculation shows.
 constexpr qsizetype kKeptBreaks = 256;
 
-struct FontHash {
-  std::size_t operator()(const QFont& font) const noexcept { return qHash(font); }
+// A font and the logical dots per inch it is measured at.
+using FontAtDpi = std::pair<QFont, int>;
+
+struct FontAtDpiHash {
+  std::size_t operator()(const FontAtDpi& key) const noexcept {
+    return qHash(key.first, static_cast<std::size_t>(key.second));
+  }
 };
 
 // The faces behind the measures belong to the application's font database.
-std::unordered_map<QFont, std::unique_ptr<CaptionMetrics>, FontHash>& SharedMetrics() {
-  static std::unordered_map<QFont, std::unique_ptr<CaptionMetrics>, FontHash> shared;
+std::unordered_map<FontAtDpi, std::unique_ptr<CaptionMetrics>, FontAtDpiHash>& SharedMetrics() {
+  static std::unordered_map<FontAtDpi, std::unique_ptr<CaptionMetrics>, FontAtDpiHash> shared;
   return shared;
 }
 
@@ -37,13 +44,14 @@ CaptionMetrics::CaptionMetrics(const QFont& font)
       blank_(kBlankEm * QFontInfo(font).pixelSize()),
       lines_(kKeptBreaks) {}
 
-const CaptionMetrics& CaptionMetrics::For(const QFont& font) {
+const CaptionMetrics& CaptionMetrics::For(const QFont& font, const QPaintDevice& device) {
   auto& shared = SharedMetrics();
-  auto known = shared.find(font);
+  const FontAtDpi key(font, device.logicalDpiY());
+  auto known = shared.find(key);
   if (known != shared.end()) return *known->second;
   // Emptied with the application, whose font database the faces come from.
   if (shared.empty()) qAddPostRoutine(ForgetSharedMetrics);
-  return *shared.emplace(font, std::make_unique<CaptionMetrics>(font)).first->second;
+  return *shared.emplace(key, std::make_unique<CaptionMetrics>(QFont(font, &device))).first->second;
 }
 
 double CaptionMetrics::Advance(char32_t code_point) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <utility>
 
+class QPaintDevice;
 class QPainter;
 
 namespace widmark {
@@ -24,11 +25,16 @@ inline constexpr double kBlankEm = 0.3;
 // blank is narrower.
 class CaptionMetrics {
  public:
+  // Measures `font` at the density it was resolved for (a widget's font at
+  // its screen's logical dots per inch).
   explicit CaptionMetrics(const QFont& font);
 
-  // The one measure of `font` that every label and button shares: made when
-  // first asked for, kept until the application object is destroyed.
-  static const CaptionMetrics& For(const QFont& font);
+  // The one measure of `font` on `device`, at the device's logical dots per
+  // inch, that every label and button shares: made when first asked for,
+  // kept until the application object is destroyed. Fonts that differ only
+  // in the density they are resolved for compare equal; their measures
+  // do not.
+  static const CaptionMetrics& For(const QFont& font, const QPaintDevice& device);
 
   double Advance(char32_t code_point) const;
   double Width(const QString& text) const;

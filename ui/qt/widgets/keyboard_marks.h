@@ -18,10 +18,11 @@ inline bool DrawnForPaper(const QWidget& widget) {
   return widget.window()->property(kDrawnForPaper).toBool();
 }
 
-// While it lives, `window` is drawn for paper.
+// While it lives, the window of `widget` (the window itself, or the part of
+// it that is printed) is drawn for paper.
 class DrawingForPaper {
  public:
-  explicit DrawingForPaper(QWidget& window) : window_(window) {
+  explicit DrawingForPaper(QWidget& widget) : window_(*widget.window()) {
     window_.setProperty(kDrawnForPaper, true);
   }
   ~DrawingForPaper() { window_.setProperty(kDrawnForPaper, QVariant()); }

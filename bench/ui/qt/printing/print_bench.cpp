@@ -32,7 +32,8 @@ double PrintSeconds(Form1& window, qsizetype& bytes) {
   const InputTexts texts = ReadInputTexts(window.Services());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  const QByteArray pdf = PdfPage(printer, window, MakeWorksheet(texts, kPrintedAt, "11.0"));
+  const QByteArray pdf =
+      PdfPage(printer, window.ClientArea(), MakeWorksheet(texts, kPrintedAt, "11.0"));
   benchmark::DoNotOptimize(pdf.data());
   if (!IsCompletePdf(pdf)) std::abort();
   bytes = pdf.size();

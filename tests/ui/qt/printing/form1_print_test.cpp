@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +58,7 @@ class PrintedForm1 : public ::testing::Test {
     printer.setPageSize(QPageSize(size));
     printer.setPageOrientation(orientation);
     printer.setColorMode(colours);
-    EXPECT_EQ(PrintWindowPage(printer, window, Sheet()), PrintResult::Printed);
+    EXPECT_EQ(PrintWindowPage(printer, window.ClientArea(), Sheet()), PrintResult::Printed);
     return pdf;
   }
 
@@ -196,19 +197,21 @@ TEST_F(PrintedForm1, InGreyscaleHasNoColourAndInColourHasIt) {
   EXPECT_GT(ColouredPixels(*colour_page), 500);
 }
 
-// The window drawn alone onto a page of its own size, one point to each of
-// its pixels, as the page draws it.
-QString WindowAlone(QWidget& window, const QString& pdf) {
+// The window drawn alone onto a page of its own size and `margin` more on
+// every side, one point to each of its pixels, as the page draws it.
+QString WindowAlone(QWidget& window, const QString& pdf, int margin = 0) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
-  printer.setPageLayout(QPageLayout(QPageSize(QSizeF(window.size()), QPageSize::Point),
-                                    QPageLayout::Portrait, QMarginsF()));
+  const QSize page = window.size() + QSize(2 * margin, 2 * margin);
+  printer.setPageLayout(
+      QPageLayout(QPageSize(QSizeF(page), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
   printer.setFullPage(true);
   PrinterPages pages(printer);
   QPainter painter(&pages);
   const double scale = printer.resolution() / 72.0;
-  DrawWindow(painter, QRectF(QPointF(0, 0), QSizeF(window.size()) * scale), window);
+  DrawWindow(painter, QRectF(QPointF(margin, margin) * scale, QSizeF(window.size()) * scale),
+             window);
   painter.end();
   return pdf;
 }
@@ -217,7 +220,8 @@ QString WindowAlone(QWidget& window, const QString& pdf) {
 // nothing of it is an image but the bevels of its buttons, which the style
 // paints from pixmaps of their own size.
 TEST_F(PrintedForm1, IsDrawnAsTextAndLinesNotAsAnImage) {
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")));
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
   const std::vector<PdfWord> words = Words(pdf);
   for (const char* shown : {"Ver11", "0.7947", "0.96", "0.19", "200", "300", "70", "ミリグラム"})
     EXPECT_TRUE(WordBox(words, QString::fromUtf8(shown))) << shown;
@@ -243,22 +247,42 @@ TEST_F(PrintedForm1, IsDrawnAsTextAndLinesNotAsAnImage) {
   EXPECT_LE(images, static_cast<int>(window.findChildren<QPushButton*>().size()));
 }
 
-// The drawn window rasterised at the screen's scale looks like the window:
-// a pixel may differ (by more than 40 of 255 in a channel) only within three
-// pixels of an edge, where anti-aliasing and hinting of glyphs and lines
-// differ; flat fills, borders' places and colours must all agree.
-TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
-  const QImage shown = RenderWindowImage(window, 1).convertToFormat(QImage::Format_RGB32);
-  const QString pdf = WindowAlone(window, folder.filePath(QStringLiteral("window.pdf")));
-  const auto printed_image = PageImage(pdf, 72, 1, false);
-  ASSERT_TRUE(printed_image);
-  const QImage printed = printed_image->convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(printed.size(), shown.size());
+// How far two pixels' colours lie apart, in the channel that differs most.
+int Difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
 
-  const auto difference = [](QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-  };
+// Dark pixels in `area`: the ink of captions, typed values and outlines.
+int InkIn(const QImage& image, const QRect& area) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+  return ink;
+}
+
+// Where the window drawn on paper, rasterised at the screen's scale, differs
+// from the window: a pixel may differ (by more than 40 of 255 in a channel)
+// only within three pixels of an edge, where anti-aliasing and hinting of
+// glyphs and lines differ; flat fills, borders' places and colours must all
+// agree. And every text box and button has ink on paper where it has on the
+// screen (the two rasterisers differ by a third at most): a control that is
+// missing, which is mostly edges, shows there. Fails the test at each pixel
+// that differs away from any edge and at each control without its ink.
+struct Differing {
+  int near_edges = 0;
+  int away_from_edges = 0;
+};
+
+Differing CompareWithTheWindow(QWidget& window, const QString& pdf, int margin = 0) {
+  const QImage shown = RenderWindowImage(window, 1).convertToFormat(QImage::Format_RGB32);
+  const auto printed_image = PageImage(pdf, 72, 1, false);
+  if (!printed_image) return {};
+  const QImage printed = printed_image->copy(QRect(QPoint(margin, margin), window.size()))
+                             .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(printed.size(), shown.size());
+  if (printed.size() != shown.size()) return {};
+
   // Near an edge: within three pixels of a neighbour of clearly other
   // colour, in either picture (the two rasterisers hint and smooth glyphs
   // apart, and fill the densest kanji of the smallest type solid or not).
@@ -269,26 +293,95 @@ TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
         for (int dx = -kEdgeReach; dx <= kEdgeReach; ++dx) {
           const int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= shown.width() || ny >= shown.height()) continue;
-          if (difference(image->pixel(x, y), image->pixel(nx, ny)) > 40) return true;
+          if (Difference(image->pixel(x, y), image->pixel(nx, ny)) > 40) return true;
         }
     return false;
   };
-  int differing = 0, away_from_edges = 0;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisible() ||
+        !(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)))
+      continue;
+    const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+    const int ink = InkIn(shown, place);
+    EXPECT_GE(InkIn(printed, place), ink / 2)
+        << control->objectName().toStdString() << " has " << ink << " dark pixels on the screen";
+  }
+  Differing differing;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
-      if (difference(shown.pixel(x, y), printed.pixel(x, y)) <= 40) continue;
-      ++differing;
-      if (!near_edge(x, y)) {
-        if (away_from_edges < 10)
+      if (Difference(shown.pixel(x, y), printed.pixel(x, y)) <= 40) continue;
+      if (near_edge(x, y)) {
+        ++differing.near_edges;
+      } else {
+        if (differing.away_from_edges < 10)
           ADD_FAILURE() << "differs away from any edge at " << x << "," << y;
-        ++away_from_edges;
+        ++differing.away_from_edges;
       }
     }
-  RecordProperty("pixels", shown.width() * shown.height());
-  RecordProperty("differing_at_edges", differing - away_from_edges);
-  EXPECT_EQ(away_from_edges, 0);
+  return differing;
+}
+
+TEST_F(PrintedForm1, RasterisedAtScreenScaleMatchesTheWindow) {
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
+  const Differing differing = CompareWithTheWindow(window.ClientArea(), pdf);
+  const QSize size = window.ClientArea().size();
+  RecordProperty("pixels", size.width() * size.height());
+  RecordProperty("differing_at_edges", differing.near_edges);
+  EXPECT_EQ(differing.away_from_edges, 0);
   // Glyphs are a tenth of the window; most of their pixels agree too.
-  EXPECT_LT(differing, shown.width() * shown.height() / 8) << differing << " pixels differ";
+  EXPECT_LT(differing.near_edges, size.width() * size.height() / 8)
+      << differing.near_edges << " pixels differ";
+}
+
+// Made smaller than designed and scrolled to its far corner, the window
+// still prints whole: every control, at the design's size.
+TEST_F(PrintedForm1, SmallerThanDesignedAndScrolledPrintsWhole) {
+  window.resize(300, 200);
+  QApplication::processEvents();
+  for (QScrollBar* bar : window.findChildren<QScrollBar*>()) bar->setValue(bar->maximum());
+  ASSERT_NE(window.ClientArea().pos(), QPoint(0, 0)) << "not scrolled";
+  EXPECT_EQ(window.ClientArea().size(), QSize(641, 734));
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")));
+  EXPECT_EQ(PageImage(pdf, 72, 1, false)->size(), QSize(641, 734));
+  EXPECT_EQ(CompareWithTheWindow(window.ClientArea(), pdf).away_from_edges, 0);
+}
+
+// Qt clips a caption too large for its button while it draws it, and takes
+// the clip back afterwards; on paper, away from the page's corner as the
+// window always is, that must leave every control drawn after the button as
+// whole as on the screen. Command2 is drawn before the frame of Text5,
+// Command10 before Command9.
+TEST_F(PrintedForm1, ButtonsWhoseCaptionsOverflowLeaveTheControlsAfterThemWhole) {
+  for (const char* name : {"Command2", "Command10"}) {
+    auto* button = window.findChild<QPushButton*>(QString::fromUtf8(name));
+    ASSERT_NE(button, nullptr) << name;
+    const QString line = button->text().remove(QLatin1Char('\n'));
+    button->setText(line + line + QLatin1Char('\n') + line + QLatin1Char('\n') + line);
+  }
+  constexpr int kMargin = 40;
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")), kMargin);
+  EXPECT_EQ(CompareWithTheWindow(window.ClientArea(), pdf, kMargin).away_from_edges, 0);
+}
+
+// The labels that reach past the window's bottom edge are cut at it on
+// paper as on the screen: nothing of the window, not even the light face of
+// a label, lies outside its place.
+TEST_F(PrintedForm1, DrawsNothingOutsideItsPlace) {
+  constexpr int kMargin = 120;  // more than the lowest label reaches past the edge
+  const QString pdf =
+      WindowAlone(window.ClientArea(), folder.filePath(QStringLiteral("window.pdf")), kMargin);
+  const auto page = PageImage(pdf, 72, 1, false);
+  ASSERT_TRUE(page);
+  const QRect place(QPoint(kMargin, kMargin), window.ClientArea().size());
+  int inked = 0;
+  for (int y = 0; y < page->height(); ++y)
+    for (int x = 0; x < page->width(); ++x)
+      if (!place.adjusted(-1, -1, 1, 1).contains(x, y) && page->pixel(x, y) != qRgb(255, 255, 255))
+        ++inked;
+  EXPECT_EQ(inked, 0);
 }
 
 // The window as the screen shows it now, the keyboard's marks and all.
