@@ -401,8 +401,8 @@ TEST_F(PrintedForm1, ShowsNoCursorAndNoFocusFrameWhicheverControlHasTheFocus) {
   const int flash_time = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);
   const auto page = [&](const char* name) {
-    const auto image =
-        PageImage(WindowAlone(window, folder.filePath(QString::fromUtf8(name))), 72, 1, false);
+    const auto image = PageImage(
+        WindowAlone(window.ClientArea(), folder.filePath(QString::fromUtf8(name))), 72, 1, false);
     return image ? *image : QImage();
   };
   const struct {
@@ -446,7 +446,7 @@ TEST_F(PrintedForm1, ShowsNoCursorAndNoFocusFrameWhicheverControlHasTheFocus) {
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
     const QImage focused = page("focused.pdf");
     const QImage focused_screen = OnScreen(window);
-    const QImage focused_image = RenderWindowImage(window, 1);
+    const QImage focused_image = RenderWindowImage(window.ClientArea(), 1);
     // The window keeps its focus.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
@@ -455,7 +455,7 @@ TEST_F(PrintedForm1, ShowsNoCursorAndNoFocusFrameWhicheverControlHasTheFocus) {
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     ASSERT_FALSE(focused.isNull());
     EXPECT_EQ(focused, page("unfocused.pdf"));
-    EXPECT_EQ(focused_image, RenderWindowImage(window, 1));
+    EXPECT_EQ(focused_image, RenderWindowImage(window.ClientArea(), 1));
     // The marks were on the screen, so the page could have shown them.
     EXPECT_NE(focused_screen, OnScreen(window));
   }
