@@ -1,8 +1,7 @@
 // Prints through the real window and dialog into a real print system: the
-// tests' own scheduler (tests/support/private-print-system) with a cups-pdf
-// queue as its default. What the scheduler did is read back from it, the
-// page from the file cups-pdf made, and its text from the document the
-// scheduler kept.
+// tests' own scheduler (tests/support/private-print-system) whose default
+// queue is a driverless IPP Everywhere printer. What the scheduler did is
+// read back from it, and the page from what the printer received.
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -22,11 +20,14 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/worksheet.h"
+#include "support/private_print_system.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
@@ -36,34 +37,20 @@
 namespace widmark::testing {
 namespace {
 
-const char* const kQueue = "widmark-pdf";
-const char* const kRefusingQueue = "widmark-refusing";
-
-QString PrintSystemFolder() { return QStringLiteral(WIDMARK_PRINT_SYSTEM); }
-
-// The socket of the scheduler that private-print-system started in `folder`.
-QString SocketOf(const QString& folder) {
-  QFile server(QDir(folder).filePath(QStringLiteral("server")));
-  return server.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(server.readAll().trimmed())
-                                          : QString();
-}
-
-// libcups reads the server once per thread; this points it at `socket`.
-void UseScheduler(const QString& socket) {
-  qputenv("CUPS_SERVER", socket.toLocal8Bit());
-  cupsSetServer(socket.toLocal8Bit().constData());
-}
+const char* const kQueue = PrivatePrintSystem::kQueue;
+const char* const kRefusingQueue = PrivatePrintSystem::kRefusingQueue;
 
 struct Job {
   int id;
   ipp_jstate_t state;
+  std::string title;
 };
 
 std::vector<Job> JobsOf(const char* queue) {
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
   std::vector<Job> list;
-  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state});
+  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state, jobs[i].title});
   cupsFreeJobs(count, jobs);
   return list;
 }
@@ -153,13 +140,34 @@ PrintPress PressPrint(Form1& form, Answer answer) {
   return press;
 }
 
+// The documents the printer received after the first `before` of them.
+std::vector<ReceivedDocument> ReceivedSince(const PrivatePrintSystem& system, size_t before) {
+  std::vector<ReceivedDocument> all = system.Received();
+  all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())));
+  return all;
+}
+
+// The worksheet's breath value and the time until it is down to 0.15, as
+// the page of the initial inputs shows them, blanks aside.
+void ExpectTheBreathAndTheDrivingTime(const QString& text) {
+  const QString flat = WithoutBlanks(text);
+  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, "");
+  for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
+    const WorksheetRow* row = sheet.Find(item);
+    ASSERT_NE(row, nullptr);
+    const std::string& shown = item == WorksheetItem::Breath ? row->value : row->working;
+    EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
+        << row->name << ": " << shown << "\n"
+        << text.toStdString();
+  }
+}
+
 class PrintSystem : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString socket = SocketOf(PrintSystemFolder());
-    if (socket.isEmpty() || !QFileInfo::exists(socket))
+    if (!system_.Running())
       GTEST_SKIP() << "no private print system (see the print_system.start entry)";
-    UseScheduler(socket);
+    system_.Use();
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
   }
@@ -172,12 +180,14 @@ class PrintSystem : public ::testing::Test {
     EXPECT_SAME_TEXT(" 印刷できませんでした。プリンターを確かめてください。", press.box_prompt);
   }
 
+  PrivatePrintSystem system_ = PrivatePrintSystem::Shared();
   Form1 form_;
 };
 
 TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
   EXPECT_EQ(QPrinterInfo::defaultPrinterName(), QString::fromLatin1(kQueue));
   const auto before = JobsOf(kQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.reject(); });
   EXPECT_TRUE(press.dialog_seen);
   EXPECT_TRUE(press.printers.contains(QString::fromLatin1(kQueue)))
@@ -185,10 +195,14 @@ TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
   EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
   EXPECT_EQ(press.box_count, 0);
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_EQ(system_.Received().size(), received);
 }
 
+// The printer takes PDF, as most do: the scheduler sends it the page as PDF,
+// whose text is read back from what the printer received.
 TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   const auto before = JobsOf(kQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
   EXPECT_TRUE(press.dialog_seen);
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
@@ -196,72 +210,54 @@ TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   const auto jobs = NewJobsSettled(kQueue, before);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
-  // cups-pdf names its file after the job ("...-job_7.pdf").
-  const QStringList made = QDir(QDir(PrintSystemFolder()).filePath(QStringLiteral("out")))
-                               .entryList({QStringLiteral("*job_%1.pdf").arg(jobs[0].id)});
-  ASSERT_EQ(made.size(), 1) << "no page from cups-pdf for job " << jobs[0].id;
-  const QString pdf = QDir(PrintSystemFolder()).filePath(QStringLiteral("out/") + made[0]);
+  const auto documents = ReceivedSince(system_, received);
+  ASSERT_EQ(documents.size(), 1u) << "the printer received no document or several";
+  EXPECT_EQ(documents[0].job_name.toStdString(), jobs[0].title);
+  ASSERT_EQ(documents[0].format, QStringLiteral("application/pdf"));
+  ASSERT_FALSE(documents[0].path.isEmpty());
 
-  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
+  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {documents[0].path});
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
       << info->toStdString();
-  // cups-pdf's round trip through PostScript keeps the page but not the
-  // text's Unicode; the scheduler keeps the document it was sent.
-  const QString sent =
-      QDir(PrintSystemFolder())
-          .filePath(QStringLiteral("spool/d%1-001").arg(jobs[0].id, 5, 10, QLatin1Char('0')));
-  const auto text =
-      RunTool(QStringLiteral(WIDMARK_PDFTOTEXT),
-              {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sent, QStringLiteral("-")});
-  ASSERT_TRUE(text) << sent.toStdString();
-  const QString flat = WithoutBlanks(*text);
-  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, "");
-  for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
-    const WorksheetRow* row = sheet.Find(item);
-    ASSERT_NE(row, nullptr);
-    const std::string& shown = item == WorksheetItem::Breath ? row->value : row->working;
-    EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
-        << row->name << ": " << shown << "\n"
-        << text->toStdString();
-  }
+  const auto text = RunTool(
+      QStringLiteral(WIDMARK_PDFTOTEXT),
+      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), documents[0].path, QStringLiteral("-")});
+  ASSERT_TRUE(text) << documents[0].path.toStdString();
+  ExpectTheBreathAndTheDrivingTime(*text);
 }
 
 TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
   qputenv("PRINTER", kRefusingQueue);  // the dialog's default, as lpoptions -d would make it
   const auto before = JobsOf(kRefusingQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
   qunsetenv("PRINTER");
   EXPECT_EQ(press.chosen, QString::fromLatin1(kRefusingQueue));
   ExpectTheFailureBox(press);
   EXPECT_TRUE(NewJobsSettled(kRefusingQueue, before).empty());
+  EXPECT_EQ(system_.Received().size(), received);
 }
 
-// A scheduler of one test alone, the spare one, started anew.
-class OwnScheduler {
+// The spare print system, started anew for one test and stopped after it.
+class SparePrintSystem {
  public:
-  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {}
-  ~OwnScheduler() {
-    if (started_) Stop();
+  SparePrintSystem() = default;
+  ~SparePrintSystem() {
+    if (started_) system_.Stop();
   }
-  bool Start() {
-    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
-    return started_;
-  }
-  OwnScheduler(const OwnScheduler&) = delete;
-  OwnScheduler& operator=(const OwnScheduler&) = delete;
+  SparePrintSystem(const SparePrintSystem&) = delete;
+  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
 
-  QString Socket() const { return SocketOf(folder_.path()); }
-  bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
-  // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
-  bool Signal(int signal) {
-    QFile pid(folder_.filePath(QStringLiteral("cupsd.pid")));
-    return pid.open(QIODevice::ReadOnly) && ::kill(pid.readAll().trimmed().toInt(), signal) == 0;
+  bool Start(const QString& formats = QString()) {
+    started_ = true;
+    return system_.Start(formats);
   }
+  PrivatePrintSystem& operator*() { return system_; }
+  PrivatePrintSystem* operator->() { return &system_; }
 
  private:
-  inline static const QString kScript = QStringLiteral(WIDMARK_PRIVATE_PRINT_SYSTEM);
-  QDir folder_;
+  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
   bool started_ = false;
 };
 
@@ -272,13 +268,13 @@ struct WhileHung {
   bool waiting = false, painted = false;
 };
 
-// Hangs `scheduler` as 印刷 is pressed; `during` runs 300 ms into the wait,
-// and the scheduler comes back after a second.
+// Hangs the scheduler of `system` as 印刷 is pressed; `during` runs 300 ms
+// into the wait, and the scheduler comes back after a second.
 template <typename During>
-PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& seen,
+PrintPress PressPrintWhileHung(Form1& form, PrivatePrintSystem& system, WhileHung& seen,
                                During during) {
   return PressPrint(form, [&](QDialog& dialog) {
-    EXPECT_TRUE(scheduler.Signal(SIGSTOP));
+    EXPECT_TRUE(system.SignalScheduler(SIGSTOP));
     auto* tick = new QTimer(&form);
     QObject::connect(tick, &QTimer::timeout, &form, [&, tick, dialog = QPointer<QDialog>(&dialog)] {
       ++seen.ticks;
@@ -289,7 +285,7 @@ PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& 
         during(dialog.data());
       }
       if (seen.ticks == 50) {
-        EXPECT_TRUE(scheduler.Signal(SIGCONT));
+        EXPECT_TRUE(system.SignalScheduler(SIGCONT));
         tick->deleteLater();
       }
     });
@@ -304,17 +300,17 @@ class OwnPrintSystem : public PrintSystem {
   void SetUp() override {
     PrintSystem::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(scheduler_.Start());
-    UseScheduler(scheduler_.Socket());
+    ASSERT_TRUE(spare_.Start());
+    spare_->Use();
   }
 
-  OwnScheduler scheduler_;
+  SparePrintSystem spare_;
 };
 
 TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
   bool stopped = false;
   const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
-    stopped = scheduler_.Stop();
+    stopped = spare_->Stop();
     dialog.accept();
   });
   EXPECT_TRUE(stopped);
@@ -325,7 +321,7 @@ TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
 TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog*) {});
+  const PrintPress press = PressPrintWhileHung(form_, *spare_, seen, [](QDialog*) {});
   EXPECT_TRUE(seen.waiting) << "印刷 did not wait for the scheduler";
   EXPECT_TRUE(seen.painted);
   EXPECT_GE(seen.ticks, 50) << "the window's thread stood still";
@@ -333,18 +329,20 @@ TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnc
   const auto jobs = NewJobsSettled(kQueue, before);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
 }
 
 TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog* dialog) {
+  const PrintPress press = PressPrintWhileHung(form_, *spare_, seen, [](QDialog* dialog) {
     if (dialog) dialog->reject();
   });
   EXPECT_TRUE(seen.waiting);
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
   QTest::qWait(1500);  // the scheduler back, had anything been sent
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_TRUE(spare_->Received().empty());
 }
 
 }  // namespace
