@@ -9,13 +9,17 @@
 // for itself when it hangs or stops things.
 
 #include <cups/cups.h>
+#include <cups/raster.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace widmark::testing {
@@ -79,8 +83,8 @@ class PrivatePrintSystem {
   bool SwitchPrinterOff() { return Printer({QStringLiteral("off")}); }
   bool SwitchPrinterOn() { return Printer({QStringLiteral("on")}); }
   // It hangs: takes connections and answers nothing, until it is thawed.
-  bool FreezePrinter() const { return Signal(QStringLiteral("printer.pid"), SIGSTOP); }
-  bool ThawPrinter() const { return Signal(QStringLiteral("printer.pid"), SIGCONT); }
+  bool FreezePrinter() { return Signal(QStringLiteral("printer.pid"), SIGSTOP); }
+  bool ThawPrinter() { return Signal(QStringLiteral("printer.pid"), SIGCONT); }
   // Each document from now on takes `seconds` at the printer.
   bool PrintSlowly(int seconds) {
     return Printer({QStringLiteral("slow"), QString::number(seconds)});
@@ -145,5 +149,46 @@ class PrivatePrintSystem {
 
   QDir folder_;
 };
+
+// The pages of a raster document (PWG or Apple raster, as a raster printer
+// receives them), and how many of them carry any ink; nothing where the file
+// is no raster.
+struct RasterPages {
+  int pages = 0;
+  int inked = 0;
+};
+
+inline std::optional<RasterPages> ReadRaster(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_READ);
+  std::optional<RasterPages> read;
+  if (raster) {
+    read.emplace();
+    cups_page_header2_t header;
+    while (cupsRasterReadHeader2(raster, &header)) {
+      // Paper is 0 in the colour spaces of ink (K, CMYK), full in the others.
+      const bool ink_is_high =
+          header.cupsColorSpace == CUPS_CSPACE_K || header.cupsColorSpace == CUPS_CSPACE_CMYK;
+      const unsigned char paper = ink_is_high ? 0x00 : 0xff;
+      std::vector<unsigned char> line(header.cupsBytesPerLine);
+      bool inked = false, whole = true;
+      for (unsigned y = 0; y < header.cupsHeight && whole; ++y) {
+        whole = cupsRasterReadPixels(raster, line.data(), header.cupsBytesPerLine) ==
+                header.cupsBytesPerLine;
+        for (unsigned char byte : line) inked = inked || byte != paper;
+      }
+      if (!whole) {
+        read.reset();
+        break;
+      }
+      ++read->pages;
+      if (inked) ++read->inked;
+    }
+    cupsRasterClose(raster);
+  }
+  ::close(fd);
+  return read;
+}
 
 }  // namespace widmark::testing

@@ -1,7 +1,8 @@
 // Prints through the real window and dialog into a real print system: the
 // tests' own scheduler (tests/support/private-print-system) whose default
 // queue is a driverless IPP Everywhere printer. What the scheduler did is
-// read back from it, and the page from what the printer received.
+// read back from it, and the page from what the printer received. Last, the
+// printer's own misbehaviours, which tests of prints that go wrong use.
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -12,17 +13,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -294,15 +299,17 @@ PrintPress PressPrintWhileHung(Form1& form, PrivatePrintSystem& system, WhileHun
   });
 }
 
-// The tests whose scheduler hangs or goes away: on the spare one.
+// The tests whose scheduler hangs or goes away, or whose printer is of
+// another kind: on the spare one.
 class OwnPrintSystem : public PrintSystem {
  protected:
   void SetUp() override {
     PrintSystem::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(spare_.Start());
+    ASSERT_TRUE(spare_.Start(Formats()));
     spare_->Use();
   }
+  virtual QString Formats() const { return QString(); }
 
   SparePrintSystem spare_;
 };
@@ -343,6 +350,185 @@ TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   QTest::qWait(1500);  // the scheduler back, had anything been sent
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
   EXPECT_TRUE(spare_->Received().empty());
+}
+
+// A printer that takes raster pages only, as many cheaper ones: the
+// scheduler's filters make the page into PWG raster.
+class RasterPrintSystem : public OwnPrintSystem {
+ protected:
+  QString Formats() const override { return QStringLiteral("image/pwg-raster"); }
+};
+
+TEST_F(RasterPrintSystem, APrintOnARasterPrinterArrivesAsOnePageWithInk) {
+  const auto before = JobsOf(kQueue);
+  const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].format, QStringLiteral("image/pwg-raster"));
+  const auto raster = ReadRaster(documents[0].path);
+  ASSERT_TRUE(raster) << "no raster: " << documents[0].path.toStdString();
+  EXPECT_EQ(raster->pages, 1);
+  EXPECT_EQ(raster->inked, 1) << "the page came out blank";
+}
+
+// The printer's misbehaviours, which tests of prints that go wrong stand on:
+// each sends a small PDF straight through libcups to the spare print system
+// and follows its job.
+class Printer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!PrivatePrintSystem::Shared().Running())
+      GTEST_SKIP() << "no private print system (see the print_system.start entry)";
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(spare_.Start());
+    spare_->Use();
+    QPdfWriter pdf(Document());
+    QPainter painter(&pdf);
+    painter.drawText(QPointF(100, 100), QStringLiteral("printer"));
+  }
+
+  QString Document() const { return folder_.filePath(QStringLiteral("page.pdf")); }
+  // Sends the document; its job's id, 0 where the scheduler took none.
+  int Send() {
+    return cupsPrintFile(kQueue, QFile::encodeName(Document()).constData(), "page", 0, nullptr);
+  }
+  std::optional<ipp_jstate_t> StateOf(int job) {
+    for (const Job& each : JobsOf(kQueue))
+      if (each.id == job) return each.state;
+    return std::nullopt;
+  }
+  // The state of `job` once it has left pending and processing (or after 60 s).
+  std::optional<ipp_jstate_t> Settled(int job) {
+    const auto jobs = NewJobsSettled(kQueue, {});
+    for (const Job& each : jobs)
+      if (each.id == job) return each.state;
+    return std::nullopt;
+  }
+  // The printer-state-reasons of the queue, as the scheduler has them.
+  QString QueueReasons() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, kQueue, nullptr);
+    const char* reasons =
+        dest ? cupsGetOption("printer-state-reasons", dest->num_options, dest->options) : nullptr;
+    const QString text = QString::fromUtf8(reasons ? reasons : "");
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return text;
+  }
+  // Waits up to `ms` for the printer to have received `count` documents.
+  bool ReceivedWithin(size_t count, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (spare_->Received().size() < count && clock.elapsed() < ms) QTest::qWait(50);
+    return spare_->Received().size() >= count;
+  }
+
+  QTemporaryDir folder_;
+  SparePrintSystem spare_;
+};
+
+TEST_F(Printer, PrintsAtOnceAndKeepsWhatItReceived) {
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].number, 1);
+  EXPECT_EQ(documents[0].format, QStringLiteral("application/pdf"));
+  EXPECT_EQ(documents[0].job_name, QStringLiteral("page"));
+  EXPECT_EQ(documents[0].outcome, QStringLiteral("printed"));
+  EXPECT_TRUE(QFile::exists(documents[0].path));
+}
+
+// A printer that is away a while: switched off, or hung.
+struct Absence {
+  const char* name;
+  bool (PrivatePrintSystem::*away)();
+  bool (PrivatePrintSystem::*back)();
+};
+
+void PrintTo(const Absence& absence, std::ostream* os) { *os << absence.name; }
+
+class PrinterAway : public Printer, public ::testing::WithParamInterface<Absence> {};
+
+TEST_P(PrinterAway, HoldsTheJobUntilItIsBack) {
+  ASSERT_TRUE(((*spare_).*GetParam().away)());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  QTest::qWait(2000);
+  EXPECT_LT(StateOf(job).value_or(IPP_JSTATE_COMPLETED), IPP_JSTATE_STOPPED);
+  EXPECT_TRUE(spare_->Received().empty());
+  ASSERT_TRUE(((*spare_).*GetParam().back)());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterAway,
+                         ::testing::Values(Absence{"SwitchedOff",
+                                                   &PrivatePrintSystem::SwitchPrinterOff,
+                                                   &PrivatePrintSystem::SwitchPrinterOn},
+                                           Absence{"Frozen", &PrivatePrintSystem::FreezePrinter,
+                                                   &PrivatePrintSystem::ThawPrinter}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Printer, SlowKeepsTheJobPrintingWhileItPrints) {
+  ASSERT_TRUE(spare_->PrintSlowly(4));
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  QTest::qWait(1000);
+  EXPECT_EQ(StateOf(job), IPP_JSTATE_PROCESSING);
+  EXPECT_TRUE(spare_->Received()[0].outcome.isEmpty());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+TEST_F(Printer, JammedHoldsTheJobUntilTheJamIsCleared) {
+  ASSERT_TRUE(spare_->JamEachDocument());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  // The scheduler learns of the jam as it watches the printer.
+  QElapsedTimer clock;
+  clock.start();
+  while (!QueueReasons().contains(QStringLiteral("media-jam")) && clock.elapsed() < 30000)
+    QTest::qWait(100);
+  EXPECT_TRUE(QueueReasons().contains(QStringLiteral("media-jam"))) << QueueReasons().toStdString();
+  EXPECT_EQ(StateOf(job), IPP_JSTATE_PROCESSING);
+  EXPECT_TRUE(spare_->Received()[0].outcome.isEmpty());
+  ASSERT_TRUE(spare_->PrintNormally());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+// Cancelled from the printer's panel, a jammed job or one printing slowly.
+TEST_F(Printer, CancelledAtThePrinterEndsTheJob) {
+  size_t received = 0;
+  for (const bool jammed : {true, false}) {
+    SCOPED_TRACE(jammed ? "jammed" : "slow");
+    ASSERT_TRUE(jammed ? spare_->JamEachDocument() : spare_->PrintSlowly(60));
+    const int job = Send();
+    ASSERT_GT(job, 0) << cupsLastErrorString();
+    ASSERT_TRUE(ReceivedWithin(++received, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(spare_->CancelAtThePrinter());
+    // Cancelled, or completed where CUPS 2.4's ipp backend loses the race
+    // between its two watchers of the job; never left printing.
+    const auto state = Settled(job);
+    EXPECT_TRUE(state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_COMPLETED)
+        << (state ? static_cast<int>(*state) : 0);
+    EXPECT_LT(clock.elapsed(), 30000) << "the job waited for its page all the same";
+    EXPECT_EQ(spare_->Received().back().outcome, QStringLiteral("cancelled"));
+  }
+  // The printer goes on with the next.
+  ASSERT_TRUE(spare_->PrintNormally());
+  const int next = Send();
+  ASSERT_GT(next, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(next), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().back().outcome, QStringLiteral("printed"));
 }
 
 }  // namespace
