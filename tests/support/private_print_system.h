@@ -120,9 +120,6 @@ class PrivatePrintSystem {
     return documents;
   }
 
-  // A file of its folder, such as log/error_log or log/printer.log.
-  QString FilePath(const QString& name) const { return folder_.filePath(name); }
-
  private:
   bool Script(const QStringList& arguments) const {
     QProcess script;
