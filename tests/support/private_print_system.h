@@ -79,7 +79,10 @@ class PrivatePrintSystem {
   // The scheduler hangs (SIGSTOP) and comes back (SIGCONT).
   bool SignalScheduler(int signal) const { return Signal(QStringLiteral("cupsd.pid"), signal); }
 
-  // The printer: switched off (it ends, its port refuses) and on again.
+  // The printer: switched off (it ends, its port refuses) and on again. A
+  // job sent while it is off waits and prints once it is on; a document it
+  // was printing is lost, and once it is back the scheduler, finding the job
+  // gone from the printer, marks it completed.
   bool SwitchPrinterOff() { return Printer({QStringLiteral("off")}); }
   bool SwitchPrinterOn() { return Printer({QStringLiteral("on")}); }
   // It hangs: takes connections and answers nothing, until it is thawed.

@@ -473,6 +473,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterAway,
                                                    &PrivatePrintSystem::ThawPrinter}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Switched off while it prints, the printer loses the page; once it is back,
+// CUPS 2.4's ipp backend finds the job gone from it and calls it completed.
+TEST_F(Printer, SwitchedOffWhilePrintingLosesThePageThatTheSchedulerCallsCompleted) {
+  ASSERT_TRUE(spare_->PrintSlowly(60));
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  ASSERT_TRUE(spare_->SwitchPrinterOff());
+  ASSERT_TRUE(spare_->PrintNormally());
+  ASSERT_TRUE(spare_->SwitchPrinterOn());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u) << "the printer was sent the page again";
+  EXPECT_TRUE(documents[0].outcome.isEmpty()) << documents[0].outcome.toStdString();
+}
+
 TEST_F(Printer, SlowKeepsTheJobPrintingWhileItPrints) {
   ASSERT_TRUE(spare_->PrintSlowly(4));
   const int job = Send();
