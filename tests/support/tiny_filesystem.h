@@ -1,7 +1,10 @@
 #pragma once
 
 // A tmpfs of a few KiB mounted on a fresh folder for one test, as a small
-// or full disk; mounting needs root, so a test skips where it cannot be had.
+// or full disk, or made read-only. Mounting needs a mount namespace of the
+// test's own, which CTest gives the programs that use it by running them
+// through tests/support/with-private-mounts (root of a user namespace, for
+// any user); a test skips with kNoMountHere where it has none.
 
 #include <sys/mount.h>
 
@@ -11,6 +14,9 @@
 #include <QTemporaryDir>
 
 namespace widmark::testing {
+
+inline constexpr const char* kNoMountHere =
+    "no mount namespace of its own to mount a tmpfs in: run it through ctest";
 
 class TinyFilesystem {
  public:
@@ -27,9 +33,13 @@ class TinyFilesystem {
   TinyFilesystem& operator=(const TinyFilesystem&) = delete;
 
   bool Mounted() const { return mounted_; }
+  // Read-only for everyone, root too: the mount refuses writes (EROFS)
+  // before any permission is looked at. Remounted as a bind mount, which a
+  // user namespace may do to its own mount where a remount of the whole
+  // filesystem is refused.
   bool MakeReadOnly() {
     return mounted_ && ::mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr,
-                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+                               MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
   }
   // Fills what is left with a file of that name, as a disk that ran full.
   bool FillUp(const QString& name) {

@@ -30,7 +30,7 @@ TEST(PrintFailure, OnAFullDiskIsToldOnceAfterThePrintButtonIsBack) {
   // The dialog's choice must be a PDF file: ctest hides the machine's printers.
   ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty()) << "run through ctest";
   TinyFilesystem disk(64);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (!disk.Mounted()) GTEST_SKIP() << kNoMountHere;
   // The file the dialog offers, from an earlier print, then a full disk.
   const QString offered = disk.FilePath(QStringLiteral("Widmark法算定計算.pdf"));
   const QByteArray earlier = "%PDF-1.4\n% an earlier print\n%%EOF\n";

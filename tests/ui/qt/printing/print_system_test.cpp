@@ -1,8 +1,8 @@
 // Prints through the real window and dialog into a real print system: the
-// tests' own scheduler (tests/support/private-print-system) with a cups-pdf
-// queue as its default. What the scheduler did is read back from it, the
-// page from the file cups-pdf made, and its text from the document the
-// scheduler kept.
+// tests' own scheduler (tests/support/private-print-system) whose default
+// queue is a driverless IPP Everywhere printer. What the scheduler did is
+// read back from it, and the page from what the printer received. Last, the
+// printer's own misbehaviours, which tests of prints that go wrong use.
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -12,21 +12,27 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/worksheet.h"
+#include "support/private_print_system.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
@@ -36,34 +42,20 @@
 namespace widmark::testing {
 namespace {
 
-const char* const kQueue = "widmark-pdf";
-const char* const kRefusingQueue = "widmark-refusing";
-
-QString PrintSystemFolder() { return QStringLiteral(WIDMARK_PRINT_SYSTEM); }
-
-// The socket of the scheduler that private-print-system started in `folder`.
-QString SocketOf(const QString& folder) {
-  QFile server(QDir(folder).filePath(QStringLiteral("server")));
-  return server.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(server.readAll().trimmed())
-                                          : QString();
-}
-
-// libcups reads the server once per thread; this points it at `socket`.
-void UseScheduler(const QString& socket) {
-  qputenv("CUPS_SERVER", socket.toLocal8Bit());
-  cupsSetServer(socket.toLocal8Bit().constData());
-}
+const char* const kQueue = PrivatePrintSystem::kQueue;
+const char* const kRefusingQueue = PrivatePrintSystem::kRefusingQueue;
 
 struct Job {
   int id;
   ipp_jstate_t state;
+  std::string title;
 };
 
 std::vector<Job> JobsOf(const char* queue) {
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
   std::vector<Job> list;
-  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state});
+  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state, jobs[i].title});
   cupsFreeJobs(count, jobs);
   return list;
 }
@@ -153,13 +145,34 @@ PrintPress PressPrint(Form1& form, Answer answer) {
   return press;
 }
 
+// The documents the printer received after the first `before` of them.
+std::vector<ReceivedDocument> ReceivedSince(const PrivatePrintSystem& system, size_t before) {
+  std::vector<ReceivedDocument> all = system.Received();
+  all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())));
+  return all;
+}
+
+// The worksheet's breath value and the time until it is down to 0.15, as
+// the page of the initial inputs shows them, blanks aside.
+void ExpectTheBreathAndTheDrivingTime(const QString& text) {
+  const QString flat = WithoutBlanks(text);
+  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, "");
+  for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
+    const WorksheetRow* row = sheet.Find(item);
+    ASSERT_NE(row, nullptr);
+    const std::string& shown = item == WorksheetItem::Breath ? row->value : row->working;
+    EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
+        << row->name << ": " << shown << "\n"
+        << text.toStdString();
+  }
+}
+
 class PrintSystem : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString socket = SocketOf(PrintSystemFolder());
-    if (socket.isEmpty() || !QFileInfo::exists(socket))
+    if (!system_.Running())
       GTEST_SKIP() << "no private print system (see the print_system.start entry)";
-    UseScheduler(socket);
+    system_.Use();
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
   }
@@ -172,12 +185,14 @@ class PrintSystem : public ::testing::Test {
     EXPECT_SAME_TEXT(" 印刷できませんでした。プリンターを確かめてください。", press.box_prompt);
   }
 
+  PrivatePrintSystem system_ = PrivatePrintSystem::Shared();
   Form1 form_;
 };
 
 TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
   EXPECT_EQ(QPrinterInfo::defaultPrinterName(), QString::fromLatin1(kQueue));
   const auto before = JobsOf(kQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.reject(); });
   EXPECT_TRUE(press.dialog_seen);
   EXPECT_TRUE(press.printers.contains(QString::fromLatin1(kQueue)))
@@ -185,10 +200,14 @@ TEST_F(PrintSystem, TheDialogOffersItsQueueAsTheDefaultAndCancelPrintsNothing) {
   EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
   EXPECT_EQ(press.box_count, 0);
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_EQ(system_.Received().size(), received);
 }
 
+// The printer takes PDF, as most do: the scheduler sends it the page as PDF,
+// whose text is read back from what the printer received.
 TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   const auto before = JobsOf(kQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
   EXPECT_TRUE(press.dialog_seen);
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
@@ -196,72 +215,54 @@ TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   const auto jobs = NewJobsSettled(kQueue, before);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
-  // cups-pdf names its file after the job ("...-job_7.pdf").
-  const QStringList made = QDir(QDir(PrintSystemFolder()).filePath(QStringLiteral("out")))
-                               .entryList({QStringLiteral("*job_%1.pdf").arg(jobs[0].id)});
-  ASSERT_EQ(made.size(), 1) << "no page from cups-pdf for job " << jobs[0].id;
-  const QString pdf = QDir(PrintSystemFolder()).filePath(QStringLiteral("out/") + made[0]);
+  const auto documents = ReceivedSince(system_, received);
+  ASSERT_EQ(documents.size(), 1u) << "the printer received no document or several";
+  EXPECT_EQ(documents[0].job_name.toStdString(), jobs[0].title);
+  ASSERT_EQ(documents[0].format, QStringLiteral("application/pdf"));
+  ASSERT_FALSE(documents[0].path.isEmpty());
 
-  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
+  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {documents[0].path});
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
       << info->toStdString();
-  // cups-pdf's round trip through PostScript keeps the page but not the
-  // text's Unicode; the scheduler keeps the document it was sent.
-  const QString sent =
-      QDir(PrintSystemFolder())
-          .filePath(QStringLiteral("spool/d%1-001").arg(jobs[0].id, 5, 10, QLatin1Char('0')));
-  const auto text =
-      RunTool(QStringLiteral(WIDMARK_PDFTOTEXT),
-              {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sent, QStringLiteral("-")});
-  ASSERT_TRUE(text) << sent.toStdString();
-  const QString flat = WithoutBlanks(*text);
-  const Worksheet sheet = MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, "");
-  for (WorksheetItem item : {WorksheetItem::Breath, WorksheetItem::LimitTime}) {
-    const WorksheetRow* row = sheet.Find(item);
-    ASSERT_NE(row, nullptr);
-    const std::string& shown = item == WorksheetItem::Breath ? row->value : row->working;
-    EXPECT_TRUE(flat.contains(WithoutBlanks(QString::fromStdString(shown))))
-        << row->name << ": " << shown << "\n"
-        << text->toStdString();
-  }
+  const auto text = RunTool(
+      QStringLiteral(WIDMARK_PDFTOTEXT),
+      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), documents[0].path, QStringLiteral("-")});
+  ASSERT_TRUE(text) << documents[0].path.toStdString();
+  ExpectTheBreathAndTheDrivingTime(*text);
 }
 
 TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
   qputenv("PRINTER", kRefusingQueue);  // the dialog's default, as lpoptions -d would make it
   const auto before = JobsOf(kRefusingQueue);
+  const size_t received = system_.Received().size();
   const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
   qunsetenv("PRINTER");
   EXPECT_EQ(press.chosen, QString::fromLatin1(kRefusingQueue));
   ExpectTheFailureBox(press);
   EXPECT_TRUE(NewJobsSettled(kRefusingQueue, before).empty());
+  EXPECT_EQ(system_.Received().size(), received);
 }
 
-// A scheduler of one test alone, the spare one, started anew.
-class OwnScheduler {
+// The spare print system, started anew for one test and stopped after it.
+class SparePrintSystem {
  public:
-  OwnScheduler() : folder_(QStringLiteral(WIDMARK_SPARE_PRINT_SYSTEM)) {}
-  ~OwnScheduler() {
-    if (started_) Stop();
+  SparePrintSystem() = default;
+  ~SparePrintSystem() {
+    if (started_) system_.Stop();
   }
-  bool Start() {
-    started_ = RunTool(kScript, {QStringLiteral("start"), folder_.path()}).has_value();
-    return started_;
-  }
-  OwnScheduler(const OwnScheduler&) = delete;
-  OwnScheduler& operator=(const OwnScheduler&) = delete;
+  SparePrintSystem(const SparePrintSystem&) = delete;
+  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
 
-  QString Socket() const { return SocketOf(folder_.path()); }
-  bool Stop() { return RunTool(kScript, {QStringLiteral("stop"), folder_.path()}).has_value(); }
-  // SIGSTOP and SIGCONT: a scheduler that hangs, and comes back.
-  bool Signal(int signal) {
-    QFile pid(folder_.filePath(QStringLiteral("cupsd.pid")));
-    return pid.open(QIODevice::ReadOnly) && ::kill(pid.readAll().trimmed().toInt(), signal) == 0;
+  bool Start(const QString& formats = QString()) {
+    started_ = true;
+    return system_.Start(formats);
   }
+  PrivatePrintSystem& operator*() { return system_; }
+  PrivatePrintSystem* operator->() { return &system_; }
 
  private:
-  inline static const QString kScript = QStringLiteral(WIDMARK_PRIVATE_PRINT_SYSTEM);
-  QDir folder_;
+  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
   bool started_ = false;
 };
 
@@ -272,13 +273,13 @@ struct WhileHung {
   bool waiting = false, painted = false;
 };
 
-// Hangs `scheduler` as 印刷 is pressed; `during` runs 300 ms into the wait,
-// and the scheduler comes back after a second.
+// Hangs the scheduler of `system` as 印刷 is pressed; `during` runs 300 ms
+// into the wait, and the scheduler comes back after a second.
 template <typename During>
-PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& seen,
+PrintPress PressPrintWhileHung(Form1& form, PrivatePrintSystem& system, WhileHung& seen,
                                During during) {
   return PressPrint(form, [&](QDialog& dialog) {
-    EXPECT_TRUE(scheduler.Signal(SIGSTOP));
+    EXPECT_TRUE(system.SignalScheduler(SIGSTOP));
     auto* tick = new QTimer(&form);
     QObject::connect(tick, &QTimer::timeout, &form, [&, tick, dialog = QPointer<QDialog>(&dialog)] {
       ++seen.ticks;
@@ -289,7 +290,7 @@ PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& 
         during(dialog.data());
       }
       if (seen.ticks == 50) {
-        EXPECT_TRUE(scheduler.Signal(SIGCONT));
+        EXPECT_TRUE(system.SignalScheduler(SIGCONT));
         tick->deleteLater();
       }
     });
@@ -298,23 +299,25 @@ PrintPress PressPrintWhileHung(Form1& form, OwnScheduler& scheduler, WhileHung& 
   });
 }
 
-// The tests whose scheduler hangs or goes away: on the spare one.
+// The tests whose scheduler hangs or goes away, or whose printer is of
+// another kind: on the spare one.
 class OwnPrintSystem : public PrintSystem {
  protected:
   void SetUp() override {
     PrintSystem::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(scheduler_.Start());
-    UseScheduler(scheduler_.Socket());
+    ASSERT_TRUE(spare_.Start(Formats()));
+    spare_->Use();
   }
+  virtual QString Formats() const { return QString(); }
 
-  OwnScheduler scheduler_;
+  SparePrintSystem spare_;
 };
 
 TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
   bool stopped = false;
   const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
-    stopped = scheduler_.Stop();
+    stopped = spare_->Stop();
     dialog.accept();
   });
   EXPECT_TRUE(stopped);
@@ -325,7 +328,7 @@ TEST_F(OwnPrintSystem, ASchedulerThatHasGoneAwayGivesTheFailureBox) {
 TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnceItIsBack) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog*) {});
+  const PrintPress press = PressPrintWhileHung(form_, *spare_, seen, [](QDialog*) {});
   EXPECT_TRUE(seen.waiting) << "印刷 did not wait for the scheduler";
   EXPECT_TRUE(seen.painted);
   EXPECT_GE(seen.ticks, 50) << "the window's thread stood still";
@@ -333,18 +336,215 @@ TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnc
   const auto jobs = NewJobsSettled(kQueue, before);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
 }
 
 TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   const auto before = JobsOf(kQueue);
   WhileHung seen;
-  const PrintPress press = PressPrintWhileHung(form_, scheduler_, seen, [](QDialog* dialog) {
+  const PrintPress press = PressPrintWhileHung(form_, *spare_, seen, [](QDialog* dialog) {
     if (dialog) dialog->reject();
   });
   EXPECT_TRUE(seen.waiting);
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
   QTest::qWait(1500);  // the scheduler back, had anything been sent
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_TRUE(spare_->Received().empty());
+}
+
+// A printer that takes raster pages only, as many cheaper ones: the
+// scheduler's filters make the page into PWG raster.
+class RasterPrintSystem : public OwnPrintSystem {
+ protected:
+  QString Formats() const override { return QStringLiteral("image/pwg-raster"); }
+};
+
+TEST_F(RasterPrintSystem, APrintOnARasterPrinterArrivesAsOnePageWithInk) {
+  const auto before = JobsOf(kQueue);
+  const PrintPress press = PressPrint(form_, [](QDialog& dialog) { dialog.accept(); });
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].format, QStringLiteral("image/pwg-raster"));
+  const auto raster = ReadRaster(documents[0].path);
+  ASSERT_TRUE(raster) << "no raster: " << documents[0].path.toStdString();
+  EXPECT_EQ(raster->pages, 1);
+  EXPECT_EQ(raster->inked, 1) << "the page came out blank";
+}
+
+// The printer's misbehaviours, which tests of prints that go wrong stand on:
+// each sends a small PDF straight through libcups to the spare print system
+// and follows its job.
+class Printer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!PrivatePrintSystem::Shared().Running())
+      GTEST_SKIP() << "no private print system (see the print_system.start entry)";
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(spare_.Start());
+    spare_->Use();
+    QPdfWriter pdf(Document());
+    QPainter painter(&pdf);
+    painter.drawText(QPointF(100, 100), QStringLiteral("printer"));
+  }
+
+  QString Document() const { return folder_.filePath(QStringLiteral("page.pdf")); }
+  // Sends the document; its job's id, 0 where the scheduler took none.
+  int Send() {
+    return cupsPrintFile(kQueue, QFile::encodeName(Document()).constData(), "page", 0, nullptr);
+  }
+  std::optional<ipp_jstate_t> StateOf(int job) {
+    for (const Job& each : JobsOf(kQueue))
+      if (each.id == job) return each.state;
+    return std::nullopt;
+  }
+  // The state of `job` once it has left pending and processing (or after 60 s).
+  std::optional<ipp_jstate_t> Settled(int job) {
+    const auto jobs = NewJobsSettled(kQueue, {});
+    for (const Job& each : jobs)
+      if (each.id == job) return each.state;
+    return std::nullopt;
+  }
+  // The printer-state-reasons of the queue, as the scheduler has them.
+  QString QueueReasons() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, kQueue, nullptr);
+    const char* reasons =
+        dest ? cupsGetOption("printer-state-reasons", dest->num_options, dest->options) : nullptr;
+    const QString text = QString::fromUtf8(reasons ? reasons : "");
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return text;
+  }
+  // Waits up to `ms` for the printer to have received `count` documents.
+  bool ReceivedWithin(size_t count, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (spare_->Received().size() < count && clock.elapsed() < ms) QTest::qWait(50);
+    return spare_->Received().size() >= count;
+  }
+
+  QTemporaryDir folder_;
+  SparePrintSystem spare_;
+};
+
+TEST_F(Printer, PrintsAtOnceAndKeepsWhatItReceived) {
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].number, 1);
+  EXPECT_EQ(documents[0].format, QStringLiteral("application/pdf"));
+  EXPECT_EQ(documents[0].job_name, QStringLiteral("page"));
+  EXPECT_EQ(documents[0].outcome, QStringLiteral("printed"));
+  EXPECT_TRUE(QFile::exists(documents[0].path));
+}
+
+// A printer that is away a while: switched off, or hung.
+struct Absence {
+  const char* name;
+  bool (PrivatePrintSystem::*away)();
+  bool (PrivatePrintSystem::*back)();
+};
+
+void PrintTo(const Absence& absence, std::ostream* os) { *os << absence.name; }
+
+class PrinterAway : public Printer, public ::testing::WithParamInterface<Absence> {};
+
+TEST_P(PrinterAway, HoldsTheJobUntilItIsBack) {
+  ASSERT_TRUE(((*spare_).*GetParam().away)());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  QTest::qWait(2000);
+  EXPECT_LT(StateOf(job).value_or(IPP_JSTATE_COMPLETED), IPP_JSTATE_STOPPED);
+  EXPECT_TRUE(spare_->Received().empty());
+  ASSERT_TRUE(((*spare_).*GetParam().back)());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterAway,
+                         ::testing::Values(Absence{"SwitchedOff",
+                                                   &PrivatePrintSystem::SwitchPrinterOff,
+                                                   &PrivatePrintSystem::SwitchPrinterOn},
+                                           Absence{"Frozen", &PrivatePrintSystem::FreezePrinter,
+                                                   &PrivatePrintSystem::ThawPrinter}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Switched off while it prints, the printer loses the page; once it is back,
+// CUPS 2.4's ipp backend finds the job gone from it and calls it completed.
+TEST_F(Printer, SwitchedOffWhilePrintingLosesThePageThatTheSchedulerCallsCompleted) {
+  ASSERT_TRUE(spare_->PrintSlowly(60));
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  ASSERT_TRUE(spare_->SwitchPrinterOff());
+  ASSERT_TRUE(spare_->PrintNormally());
+  ASSERT_TRUE(spare_->SwitchPrinterOn());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u) << "the printer was sent the page again";
+  EXPECT_TRUE(documents[0].outcome.isEmpty()) << documents[0].outcome.toStdString();
+}
+
+TEST_F(Printer, SlowKeepsTheJobPrintingWhileItPrints) {
+  ASSERT_TRUE(spare_->PrintSlowly(4));
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  QTest::qWait(1000);
+  EXPECT_EQ(StateOf(job), IPP_JSTATE_PROCESSING);
+  EXPECT_TRUE(spare_->Received()[0].outcome.isEmpty());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+TEST_F(Printer, JammedHoldsTheJobUntilTheJamIsCleared) {
+  ASSERT_TRUE(spare_->JamEachDocument());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  ASSERT_TRUE(ReceivedWithin(1, 30000));
+  // The scheduler learns of the jam as it watches the printer.
+  QElapsedTimer clock;
+  clock.start();
+  while (!QueueReasons().contains(QStringLiteral("media-jam")) && clock.elapsed() < 30000)
+    QTest::qWait(100);
+  EXPECT_TRUE(QueueReasons().contains(QStringLiteral("media-jam"))) << QueueReasons().toStdString();
+  EXPECT_EQ(StateOf(job), IPP_JSTATE_PROCESSING);
+  EXPECT_TRUE(spare_->Received()[0].outcome.isEmpty());
+  ASSERT_TRUE(spare_->PrintNormally());
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+// Cancelled from the printer's panel, a jammed job or one printing slowly.
+TEST_F(Printer, CancelledAtThePrinterEndsTheJob) {
+  size_t received = 0;
+  for (const bool jammed : {true, false}) {
+    SCOPED_TRACE(jammed ? "jammed" : "slow");
+    ASSERT_TRUE(jammed ? spare_->JamEachDocument() : spare_->PrintSlowly(60));
+    const int job = Send();
+    ASSERT_GT(job, 0) << cupsLastErrorString();
+    ASSERT_TRUE(ReceivedWithin(++received, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(spare_->CancelAtThePrinter());
+    // Cancelled, or completed where CUPS 2.4's ipp backend loses the race
+    // between its two watchers of the job; never left printing.
+    const auto state = Settled(job);
+    EXPECT_TRUE(state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_COMPLETED)
+        << (state ? static_cast<int>(*state) : 0);
+    EXPECT_LT(clock.elapsed(), 30000) << "the job waited for its page all the same";
+    EXPECT_EQ(spare_->Received().back().outcome, QStringLiteral("cancelled"));
+  }
+  // The printer goes on with the next.
+  ASSERT_TRUE(spare_->PrintNormally());
+  const int next = Send();
+  ASSERT_GT(next, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(next), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().back().outcome, QStringLiteral("printed"));
 }
 
 }  // namespace

@@ -655,7 +655,7 @@ TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
 
 TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
   testing::TinyFilesystem tiny(64);
-  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (!tiny.Mounted()) GTEST_SKIP() << testing::kNoMountHere;
   const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
   ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
   ASSERT_TRUE(tiny.FillUp(QStringLiteral("filler")));
@@ -676,7 +676,7 @@ TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
             kib * 1024)
       << "the page must be larger than the filesystem";
   testing::TinyFilesystem tiny(kib);
-  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (!tiny.Mounted()) GTEST_SKIP() << testing::kNoMountHere;
   const QString pdf = tiny.FilePath(QStringLiteral("page.pdf"));
 
   EXPECT_EQ(PrintInto(pdf, window), PrintResult::Failed);
@@ -812,11 +812,17 @@ TEST(OfferPdfFile, WithoutAHomeFolderOffersTheTemporaryFolder) {
 
 TEST(OfferPdfFile, WithAReadOnlyHomeFolderOffersTheTemporaryFolder) {
   testing::TinyFilesystem tiny(64);
-  if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  if (!tiny.Mounted()) GTEST_SKIP() << testing::kNoMountHere;
   ASSERT_TRUE(QDir(tiny.Path()).mkdir(QStringLiteral("Documents")));
   ASSERT_TRUE(tiny.MakeReadOnly());
   FreshHome home(tiny.Path());
   ASSERT_FALSE(QFileInfo(tiny.FilePath(QStringLiteral("Documents"))).isWritable());
+  // The test runs as root (of its user namespace), who writes past any
+  // folder's permissions: that the mount refuses writes, a file shows.
+  for (const QString& folder : {tiny.Path(), tiny.FilePath(QStringLiteral("Documents"))}) {
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    ASSERT_FALSE(probe.open(QIODevice::WriteOnly)) << folder.toStdString() << " is writable";
+  }
   EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
 }
 
