@@ -6,8 +6,14 @@
 namespace widmark {
 namespace {
 
-// A message box's prompt opens with a blank before its notice.
-std::string Prompt(std::string_view notice) { return " " + std::string(notice); }
+// A message box's prompt opens with a blank before its notice. Appended
+// rather than " " + std::string(notice), which GCC 12 at -O3 takes for an
+// overlapping copy (-Wrestrict, a false alarm of its own).
+std::string Prompt(std::string_view notice) {
+  std::string prompt(1, ' ');
+  prompt += notice;
+  return prompt;
+}
 
 std::string_view FaultNotice(ArithmeticFault fault) {
   switch (fault) {
