@@ -34,8 +34,8 @@ std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs) {
     if (at.Kind != OutcomeKind::Computed) return std::nullopt;
     const FavourableEnds ends = FavourableEndsOf(at_minute);
     if (ends.failed) return std::nullopt;
-    plot.samples.push_back(
-        {at.steps.elapsed_time, at.Breath, ends.least.outcome.Breath, ends.most.outcome.Breath});
+    plot.samples.push_back({at.steps.elapsed_time, at.Breath, ends.least_favourable.outcome.Breath,
+                            ends.most_favourable.outcome.Breath});
     if (minute == end_minute) break;
   }
   plot.end_hours = plot.samples.back().hours;
