@@ -114,7 +114,7 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
       break;
   }
 
-  const CalculationSteps& s = outcome.steps;
+  const CalculationSteps& s = outcome.Steps;
   const std::string time_working =
       in.ElapsedMinutes == 0
           ? Joined({Operand(in.ElapsedHours), "（分は0）"})

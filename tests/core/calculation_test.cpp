@@ -90,20 +90,20 @@ TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
 
   const CalculationOutcome outcome = Calculate(in);
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_EQ(outcome.fault, ArithmeticFault::None);
+  EXPECT_EQ(outcome.Fault, ArithmeticFault::None);
 
   // 300 x 5 / 100 + 200 x 15 / 100 + 0 x 0 / 100: exact in binary.
-  EXPECT_SAME_DOUBLE(45.0, outcome.steps.ethanol_volume);
-  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.steps.ethanol_mass);
-  EXPECT_EQ(NumberText(outcome.steps.ethanol_mass), "35.7615");
-  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.steps.body_water);
-  EXPECT_EQ(NumberText(outcome.steps.body_water), "67.2");
-  EXPECT_SAME_DOUBLE(1.0, outcome.steps.elapsed_time);
+  EXPECT_SAME_DOUBLE(45.0, outcome.Steps.ethanol_volume);
+  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.Steps.ethanol_mass);
+  EXPECT_EQ(NumberText(outcome.Steps.ethanol_mass), "35.7615");
+  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.Steps.body_water);
+  EXPECT_EQ(NumberText(outcome.Steps.body_water), "67.2");
+  EXPECT_SAME_DOUBLE(1.0, outcome.Steps.elapsed_time);
   // 35.7615 / 67.2 = 0.53216517857..., to ten decimals; 5321651786 / 1e10
   // is the double nearest to it.
-  EXPECT_SAME_DOUBLE(0.5321651786, outcome.steps.start_concentration);
-  EXPECT_SAME_DOUBLE(0.19, outcome.steps.eliminated);
-  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.steps.blood_alcohol);
+  EXPECT_SAME_DOUBLE(0.5321651786, outcome.Steps.start_concentration);
+  EXPECT_SAME_DOUBLE(0.19, outcome.Steps.eliminated);
+  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.Steps.blood_alcohol);
   EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000 / 2000, outcome.Breath);
   EXPECT_EQ(NumberText(outcome.Breath), "0.1710825893");
 }
@@ -165,13 +165,13 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.steps.ethanol_volume, outcome.steps.ethanol_volume);
-    EXPECT_SAME_DOUBLE(c.steps.ethanol_mass, outcome.steps.ethanol_mass);
-    EXPECT_SAME_DOUBLE(c.steps.body_water, outcome.steps.body_water);
-    EXPECT_SAME_DOUBLE(c.steps.elapsed_time, outcome.steps.elapsed_time);
-    EXPECT_SAME_DOUBLE(c.steps.start_concentration, outcome.steps.start_concentration);
-    EXPECT_SAME_DOUBLE(c.steps.eliminated, outcome.steps.eliminated);
-    EXPECT_SAME_DOUBLE(c.steps.blood_alcohol, outcome.steps.blood_alcohol);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_volume, outcome.Steps.ethanol_volume);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_mass, outcome.Steps.ethanol_mass);
+    EXPECT_SAME_DOUBLE(c.steps.body_water, outcome.Steps.body_water);
+    EXPECT_SAME_DOUBLE(c.steps.elapsed_time, outcome.Steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(c.steps.start_concentration, outcome.Steps.start_concentration);
+    EXPECT_SAME_DOUBLE(c.steps.eliminated, outcome.Steps.eliminated);
+    EXPECT_SAME_DOUBLE(c.steps.blood_alcohol, outcome.Steps.blood_alcohol);
     EXPECT_SAME_DOUBLE(c.breath, outcome.Breath);
   }
 }
@@ -212,7 +212,7 @@ TEST(Calculate, RefusesMissingDrinkTimeAndWeightInThatOrder) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     EXPECT_EQ(outcome.Kind, c.expected) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.fault, ArithmeticFault::None) << FaultName(outcome.fault);
+    EXPECT_EQ(outcome.Fault, ArithmeticFault::None) << FaultName(outcome.Fault);
   }
 }
 
@@ -231,8 +231,8 @@ TEST(Calculate, MinutesAreRoundedToTenDecimalsOfAnHourBeforeTheHoursAreAdded) {
     SCOPED_TRACE(::testing::Message() << c.hours << " h " << c.minutes << " min");
     const CalculationOutcome outcome = CalculateTyped({{Hours, c.hours}, {Minutes, c.minutes}});
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.time, outcome.steps.elapsed_time);
-    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.steps.eliminated);
+    EXPECT_SAME_DOUBLE(c.time, outcome.Steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.Steps.eliminated);
   }
 }
 
@@ -332,7 +332,7 @@ TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = Calculate(c.inputs);
     EXPECT_EQ(outcome.Kind, OutcomeKind::Fault) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.fault, c.expected) << FaultName(outcome.fault);
+    EXPECT_EQ(outcome.Fault, c.expected) << FaultName(outcome.Fault);
     EXPECT_SAME_DOUBLE(0.0, outcome.Breath);
   }
 }
@@ -341,15 +341,15 @@ TEST(Calculate, AnUnderflowIsNoFault) {
   // Body water 1e300 x 70: C rounds to 0 and only the elimination is left.
   const CalculationOutcome outcome = CalculateTyped({{Factor, "1e300"}});
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_SAME_DOUBLE(0.0, outcome.steps.start_concentration);
+  EXPECT_SAME_DOUBLE(0.0, outcome.Steps.start_concentration);
   EXPECT_SAME_DOUBLE(-190.0 / 2000, outcome.Breath);
 }
 
 TEST(Calculate, KeepsTheStepsBeforeAFaultAndNoneAfterIt) {
-  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).steps;
+  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).Steps;
 
   const CalculationOutcome no_divisor = CalculateTyped({{Divisor, "0"}});
-  EXPECT_EQ(no_divisor.steps, initial);
+  EXPECT_EQ(no_divisor.Steps, initial);
 
   const CalculationOutcome no_factor = CalculateTyped({{Factor, "0"}});
   CalculationSteps expected;
@@ -357,7 +357,7 @@ TEST(Calculate, KeepsTheStepsBeforeAFaultAndNoneAfterIt) {
   expected.ethanol_mass = initial.ethanol_mass;
   expected.body_water = 0;
   expected.elapsed_time = initial.elapsed_time;
-  EXPECT_EQ(no_factor.steps, expected);
+  EXPECT_EQ(no_factor.Steps, expected);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(FavourableEnds, StopAtTheFirstEndThatGivesNoValue) {
   ASSERT_TRUE(ends.failed);
   EXPECT_EQ(ends.failed->end, (RangeEnd{0.6, 0.11, 1900}));
   EXPECT_EQ(ends.failed->outcome.Kind, OutcomeKind::Fault);
-  EXPECT_EQ(ends.failed->outcome.fault, ArithmeticFault::Overflow);
+  EXPECT_EQ(ends.failed->outcome.Fault, ArithmeticFault::Overflow);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ CalculationOutcome Outcome(OutcomeKind kind, double breath = 0,
   CalculationOutcome outcome;
   outcome.Kind = kind;
   outcome.Breath = breath;
-  outcome.fault = fault;
+  outcome.Fault = fault;
   return outcome;
 }
 CalculationOutcome Computed(double breath) { return Outcome(OutcomeKind::Computed, breath); }
