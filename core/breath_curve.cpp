@@ -16,7 +16,7 @@ std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs) {
   std::int64_t end_minute = 1;
   for (const RangeEnd& end : RangeEnds()) {
     const MinuteSearch zero = FirstMinuteAtOrBelow(WithRangeEnd(inputs, end), 0);
-    if (zero.kind != MinuteSearchKind::Found) return std::nullopt;
+    if (zero.kind != DrivingTimeKind::Found) return std::nullopt;
     end_minute = std::max(end_minute, zero.minute);
   }
   const double typed_minutes = TypedMinutes(inputs);

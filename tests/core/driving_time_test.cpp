@@ -161,18 +161,18 @@ TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
 // The search itself, independent of the typed time.
 TEST(FirstMinuteAtOrBelow, FindsTheMinuteOrSaysWhyNot) {
   const CalculationInputs initial = Read(InitialInputTexts());
-  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0.15), (MinuteSearch{MinuteSearchKind::Found, 74}));
-  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0), (MinuteSearch{MinuteSearchKind::Found, 169}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0.15), (MinuteSearch{DrivingTimeKind::Found, 74}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0), (MinuteSearch{DrivingTimeKind::Found, 169}));
   // Already under 0.15 at minute 1 when hardly anything was drunk.
   EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1"}, {2, "0"}})), 0.15),
-            (MinuteSearch{MinuteSearchKind::Found, 1}));
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).kind, MinuteSearchKind::NeverFalls);
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).kind, MinuteSearchKind::OutOfReach);
+            (MinuteSearch{DrivingTimeKind::Found, 1}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).kind, DrivingTimeKind::NeverFalls);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).kind, DrivingTimeKind::OutOfReach);
   // Every sign turned round gives (-C + 0.19 T) / -2000, the initial
   // values again, and they fall.
   EXPECT_EQ(FirstMinuteAtOrBelow(
                 Read(With({{1, "-200"}, {2, "-300"}, {7, "-0.19"}, {13, "-2000"}})), 0.15),
-            (MinuteSearch{MinuteSearchKind::Found, 74}));
+            (MinuteSearch{DrivingTimeKind::Found, 74}));
 }
 
 // Random valid inputs: at every answer the verdict (or the sign) changes
