@@ -1,9 +1,14 @@
 #include "readable_caption.h"
 
+#include <algorithm>
+
+#include "caption_characters.h"
+
 namespace widmark {
 namespace {
 
-bool Blank(char16_t c) { return c == u' ' || c == u'\u3000' || c == u'\n' || c == u'\r'; }
+// A line break reads as the blanks do: it only places the caption's text.
+bool Blank(char32_t c) { return IsCaptionBlank(c) || IsLineBreakCharacter(c); }
 
 // A run of the caption: blanks or non-blanks, [begin, end).
 struct Run {
@@ -57,7 +62,7 @@ CaptionReading ReadableCaption(std::u16string_view caption) {
     }
     if (drop[i]) continue;
     const std::u16string_view blanks = caption.substr(run.begin, run.Length());
-    const bool breaks = blanks.find_first_of(u"\n\r") != std::u16string_view::npos;
+    const bool breaks = std::any_of(blanks.begin(), blanks.end(), IsLineBreakCharacter);
     if (run.Length() == 1 && !breaks) {
       read.text += caption[run.begin];
       read.source.push_back(run.begin);

@@ -20,8 +20,8 @@ struct CaptionReading {
 // by letter ("飲　酒　運　転"), and line breaks. A run of blanks beside an
 // ASCII character reads as one blank; a single blank elsewhere stays.
 //
-// Takes UTF-16 text, as the line breaker does; blanks are U+0020, U+3000, CR
-// and LF. Examples:
+// Takes UTF-16 text, as the line breaker does; blanks are IsCaptionBlank's
+// and the line breaks' CR and LF (IsLineBreakCharacter). Examples:
 //   "  計算する"          -> "計算する"
 //   "既定値　　　の説明"  -> "既定値の説明"
 //   "異なる　　1900～2300" -> "異なる 1900～2300"
