@@ -69,8 +69,9 @@ CaptionReading ReadableCaption(std::u16string_view caption) {
       continue;
     }
     // Between two full-width characters a run places text and reads as
-    // nothing; beside an ASCII one it parts words.
-    const bool wide = caption[run.begin - 1] > 0x7F && caption[run.end] > 0x7F;
+    // nothing; beside any other it parts words.
+    const bool wide = IsFullWidth(Utf16CharacterBefore(caption, run.begin).code_point) &&
+                      IsFullWidth(Utf16CharacterAt(caption, run.end).code_point);
     if (!wide) {
       read.text += u' ';
       read.source.push_back(run.begin);
