@@ -69,6 +69,25 @@ TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
   EXPECT_EQ(in.BreathDivisor, 13.5);
 }
 
+TEST(BoxNameOf, NamesTheBoxThatFillsEachField) {
+  const std::pair<double CalculationInputs::*, Box> fields[] = {
+      {&CalculationInputs::SakeVolume, Sake},
+      {&CalculationInputs::BeerVolume, Beer},
+      {&CalculationInputs::BodyWeight, Weight},
+      {&CalculationInputs::ElapsedHours, Hours},
+      {&CalculationInputs::SpecificGravity, Gravity},
+      {&CalculationInputs::DistributionFactor, Factor},
+      {&CalculationInputs::EliminationRate, Rate},
+      {&CalculationInputs::ElapsedMinutes, Minutes},
+      {&CalculationInputs::OtherVolume, Other},
+      {&CalculationInputs::SakeStrength, SakeDegrees},
+      {&CalculationInputs::BeerStrength, BeerDegrees},
+      {&CalculationInputs::OtherStrength, OtherDegrees},
+      {&CalculationInputs::BreathDivisor, Divisor},
+  };
+  for (const auto& [field, box] : fields) EXPECT_EQ(BoxNameOf(field), BoxName(box));
+}
+
 TEST(ReadCalculationInputs, ReadsEachTextWithReadNumberAndTestsNothing) {
   InputTexts texts;  // all empty
   TextOf(texts, Sake) = "２００ｃｃ";
