@@ -236,20 +236,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintedPage,
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"RefusedA4", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::A4,
+        PageCase{"RefusedA4", Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{"FaultLetter", Typed({{Factor, "0"}}), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"LongNumbersA5", Typed({{Minutes, "20"}}), QPageSize::A5, QPageLayout::Portrait},
-        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"GuiltyLetter", Typed({{Sake, "720"}}), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"NeverFallsA4", Typed({{Rate, "0"}}), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"FaultLetter", Typed({{DistributionFactor, "0"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"LongNumbersA5", Typed({{ElapsedMinutes, "20"}}), QPageSize::A5,
+                 QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", Typed({{ElapsedHours, "2"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
+        PageCase{"GuiltyLetter", Typed({{SakeVolume, "720"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"NeverFallsA4", Typed({{EliminationRate, "0"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
         PageCase{"MegabyteInEveryBoxA4", MegabyteInEveryBox(), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{
-            "LongTypedTextA4",
-            Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
-            QPageSize::A4, QPageLayout::Portrait}),
+        PageCase{"LongTypedTextA4",
+                 Typed({{BodyWeight,
+                         "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
+                 QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class PageMargins : public ::testing::TestWithParam<PageCase> {};
@@ -297,10 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"UnderTheLineLetter", Typed({{Hours, "2"}}), QPageSize::Letter,
+        PageCase{"UnderTheLineA4", Typed({{ElapsedHours, "2"}}), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
+        PageCase{"UnderTheLineLetter", Typed({{ElapsedHours, "2"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"RefusedLetter", Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}), QPageSize::Letter,
                  QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -315,13 +321,13 @@ InputTexts TextsThatBrokeTheColumns() {
     families += "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     flags += "\U0001F1EF\U0001F1F5";
   }
-  return Typed({{Sake, "2\u202E00"},
-                {Beer, tabs + "300"},
-                {Weight, "70\n\u2028"},
-                {Hours, "1" + families},
-                {Minutes, "0\r\n" + flags},
-                {Gravity, "0.7947\u2067abc"},
-                {Divisor, "20\u200B00\t\t\t\t\t\t"}});
+  return Typed({{SakeVolume, "2\u202E00"},
+                {BeerVolume, tabs + "300"},
+                {BodyWeight, "70\n\u2028"},
+                {ElapsedHours, "1" + families},
+                {ElapsedMinutes, "0\r\n" + flags},
+                {SpecificGravity, "0.7947\u2067abc"},
+                {BreathDivisor, "20\u200B00\t\t\t\t\t\t"}});
 }
 
 // The rows of the inputs' section as printed: the box of each row's value,
