@@ -50,6 +50,10 @@ const char* FaultName(ArithmeticFault fault) {
   return NameIn(fault, kNames);
 }
 
+// The window has thirteen input boxes. The one place that writes the count
+// out: the other tests take it from the tables.
+static_assert(kInputCount == 13 && std::size(kAllBoxes) == kInputCount);
+
 TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
   InputTexts texts;
   for (Box box : kAllBoxes) TextOf(texts, box) = std::to_string(std::size_t{box}) + ".5";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation_inputs.h"
 #include "core/version.h"
 #include "core/worksheet.h"
 #include "support/text_compare.h"
@@ -96,6 +97,12 @@ void PrintTo(PrintResult result, std::ostream* out) { *out << ResultName(result)
 
 namespace {
 
+// The events of a print, after the reads of the input boxes.
+constexpr std::size_t kHidden = kInputCount;  // the print button hides
+constexpr std::size_t kPrinted = kHidden + 1;
+constexpr std::size_t kShown = kPrinted + 1;  // the button is back
+constexpr std::size_t kFocused = kShown + 1;
+
 class PrintCommandWith : public ::testing::TestWithParam<PrintResult> {};
 
 TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
@@ -108,20 +115,20 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
   EXPECT_FALSE(visible_while_printing);
   EXPECT_TRUE(window.visible["Command3"]);
   // The thirteen boxes are read first, then the button hides for the print.
-  ASSERT_GE(window.events.size(), 16u);
-  for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
-  EXPECT_EQ(window.events[13].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[13].control, "Command3");
-  EXPECT_FALSE(window.events[13].visible);
-  EXPECT_EQ(window.events[14].kind, Kind::PrintWindow);
-  EXPECT_EQ(window.events[15].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[15].control, "Command3");
-  EXPECT_TRUE(window.events[15].visible);
+  ASSERT_GE(window.events.size(), kShown + 1);
+  for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
+  EXPECT_EQ(window.events[kHidden].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[kHidden].control, "Command3");
+  EXPECT_FALSE(window.events[kHidden].visible);
+  EXPECT_EQ(window.events[kPrinted].kind, Kind::PrintWindow);
+  EXPECT_EQ(window.events[kShown].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[kShown].control, "Command3");
+  EXPECT_TRUE(window.events[kShown].visible);
   // Done, cancelled or failed, the focus is back on the button, before a box
   // can open over it.
-  ASSERT_GE(window.events.size(), 17u);
-  EXPECT_EQ(window.events[16].kind, Kind::SetFocus);
-  EXPECT_EQ(window.events[16].control, "Command3");
+  ASSERT_GE(window.events.size(), kFocused + 1);
+  EXPECT_EQ(window.events[kFocused].kind, Kind::SetFocus);
+  EXPECT_EQ(window.events[kFocused].control, "Command3");
   EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
   EXPECT_EQ(window.EventsOf(Kind::SetFocus).size(), 1u);
   EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
@@ -153,7 +160,7 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   const auto shown = window.Messages();
   if (!GetParam().tells_the_user) {
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(window.events.size(), 17u);
+    EXPECT_EQ(window.events.size(), kFocused + 1);
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
