@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ui/qt/accessibility.h"
+#include "ui/qt/message_box_texts.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/command_button.h"

@@ -69,10 +69,4 @@ class QtWindowServices : public WindowServices {
   std::unique_ptr<QObject> close_guard_;
 };
 
-// The captions of a box's buttons, first to last: "OK", or "はい" then "いいえ".
-QStringList ButtonCaptions(ButtonSet buttons);
-
-// A prompt as a message box shows it: each LineBreak becomes one "\n".
-QString PromptText(std::string_view prompt);
-
 }  // namespace widmark
