@@ -4,11 +4,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QIcon>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -23,7 +20,7 @@
 #include <vector>
 
 #include "ui/qt/accessibility.h"
-#include "ui/qt/message_box_texts.h"
+#include "ui/qt/first_box_warm_up.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/command_button.h"
@@ -32,7 +29,6 @@
 #include "ui/qt/widgets/text_box.h"
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
-#include "ui/window/commands/calculate_command.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -84,59 +80,12 @@ void SetFontNow(QWidget& widget, const QFont& font, bool again) {
 
 QFont FontOf(const ControlFont& font) { return WindowFace(font.points, font.bold, font.italic); }
 
-// What the first message box would otherwise load while the user waits for
-// it: the faces that the title's font falls back on for Japanese, and the
-// glyphs of the box's face for the report that the inputs as they stand give.
-// The box lays its text out itself; this only fills the caches of the fonts.
-void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
-  const MessageRequest message = CalculateCommandMessage(services);
-  // The font that the box measures its title with.
-  QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-      .horizontalAdvance(QString::fromUtf8(message.Title));
-
-  // About a box's text width: the lines break much as in the box.
-  QImage scratch(QSize(400, 300), QImage::Format_ARGB32_Premultiplied);
-  // At the window's density, so that the fonts resolve as the box's do.
-  constexpr double kMetresPerInch = 0.0254;
-  scratch.setDotsPerMeterX(qRound(window.logicalDpiX() / kMetresPerInch));
-  scratch.setDotsPerMeterY(qRound(window.logicalDpiY() / kMetresPerInch));
-  scratch.fill(Qt::transparent);
-  QPainter painter(&scratch);
-  painter.setFont(window.font());
-  const QStringList buttons = ButtonCaptions(ButtonSet::OkOnly) + ButtonCaptions(ButtonSet::YesNo);
-  painter.drawText(scratch.rect(), Qt::TextWordWrap,
-                   PromptText(message.Prompt) + QLatin1Char('\n') + buttons.join(QLatin1Char(' ')));
-}
-
 // The caption or initial text of the control of that name.
 QString CaptionOf(std::string_view name) {
   for (const ControlDef& control : Form1Controls())
     if (control.name == name) return QString::fromUtf8(control.text);
   return QString();
 }
-
-// Once the window's first paint has finished, in the idle time before the
-// user can have pressed anything.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget& window, WindowServices& services)
-      : QObject(&window), services_(services) {
-    window.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      PrepareForTheFirstBox(*static_cast<QWidget*>(parent()), services_);
-      deleteLater();
-    });
-    return false;
-  }
-
- private:
-  WindowServices& services_;
-};
 
 }  // namespace
 
@@ -208,7 +157,7 @@ Form1::Form1(QWidget* parent)
   for (std::size_t i = 1; i < focus_order.size(); ++i)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
-  new AfterFirstPaint(*this, services_);
+  WarmUpFirstBoxAfterFirstPaint(*this, services_);
 }
 
 void Form1::FollowDesktopColours() {
