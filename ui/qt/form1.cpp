@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -41,14 +39,6 @@ QIcon ProgramIcon() {
   icon.addFile(QStringLiteral(":/icons/widmark-16x16-16.png"));
   icon.addFile(QStringLiteral(":/icons/widmark-32x32-2.png"));
   return icon;
-}
-
-// A plain widget is a filler to a screen reader; the window is a frame,
-// which it announces by its title.
-QAccessibleInterface* Form1Frame(const QString&, QObject* object) {
-  if (auto* form = dynamic_cast<Form1*>(object))
-    return new QAccessibleWidget(form, QAccessible::Window);
-  return nullptr;
 }
 
 // A push button draws "\n" as a line break; the caption is broken where the
@@ -99,11 +89,6 @@ Form1::Form1(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
   InstallAccessibility();
-  static const bool kFrameInstalled = [] {
-    QAccessible::installFactory(Form1Frame);
-    return true;
-  }();
-  (void)kFrameInstalled;
   FollowDesktopColours();
   // A new desktop scheme changes the application's palette, which the
   // window's own palette hides from it. While the event loop runs, Qt 6.4
