@@ -77,6 +77,16 @@ QString CaptionOf(std::string_view name) {
   return QString();
 }
 
+// What every control has, whatever its kind: its designed name, and what a
+// screen reader says of it beside its caption or text.
+void NameAsDesigned(QWidget& widget, const ControlDef& control) {
+  widget.setObjectName(QString::fromUtf8(control.name));
+  if (!control.accessible_name.empty())
+    widget.setAccessibleName(QString::fromUtf8(control.accessible_name));
+  if (!control.described_by.empty())
+    widget.setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -266,54 +276,55 @@ void Form1::FollowDpi() {
 }
 
 QWidget* Form1::CreateControl(const ControlDef& control) {
-  const QString text = QString::fromUtf8(control.text);
-  QWidget* widget = nullptr;
-  QLineEdit* edit = nullptr;
-  QPushButton* button = nullptr;
-  CaptionLabel* label = nullptr;
   switch (control.kind) {
     case ControlKind::Label:
-      widget = label = new CaptionLabel(client_);
-      break;
+      return CreateLabel(control);
     case ControlKind::TextBox:
-      widget = edit = new TextBox(client_);
-      break;
+      return CreateTextBox(control);
     case ControlKind::Button:
-      widget = button = new CommandButton(client_);
-      break;
+      return CreateButton(control);
   }
-  widget->setObjectName(QString::fromUtf8(control.name));
-  if (!control.accessible_name.empty())
-    widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
-  if (!control.described_by.empty())
-    widget->setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
+  return nullptr;
+}
 
-  if (label) {
-    label->SetCaption(text);
-    label->SetColours(ColourOf(control.text_colour), ColourOf(control.back_colour));
-    label->SetAlignment(AlignmentOf(control.alignment));
-    label->SetSunken(control.sunken);
-  } else if (edit) {
-    edit->setText(text);
-    edit->setAlignment(AlignmentOf(control.alignment) | Qt::AlignVCenter);
-    edit->setFrame(control.sunken);
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setCursorPosition(0);
-  } else if (button) {
-    // Its caption is broken onto lines once it has its place and font.
-    // Read without the line break and the blanks that place the caption.
-    if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
-    if (const Command command = control.command)
-      connect(button, &QPushButton::clicked, this, [this, command] {
-        // A command's box or dialog runs the event loop; a press that still
-        // reaches a button meanwhile (an accessibility action, a queued
-        // signal) is dropped, as the window takes no input then.
-        if (command_running_ || QApplication::activeModalWidget()) return;
-        const QScopedValueRollback running(command_running_, true);
-        command(*command_services_);
-      });
-  }
-  return widget;
+QWidget* Form1::CreateLabel(const ControlDef& control) {
+  auto* label = new CaptionLabel(client_);
+  NameAsDesigned(*label, control);
+  label->SetCaption(QString::fromUtf8(control.text));
+  label->SetColours(ColourOf(control.text_colour), ColourOf(control.back_colour));
+  label->SetAlignment(AlignmentOf(control.alignment));
+  label->SetSunken(control.sunken);
+  return label;
+}
+
+QWidget* Form1::CreateTextBox(const ControlDef& control) {
+  auto* edit = new TextBox(client_);
+  NameAsDesigned(*edit, control);
+  edit->setText(QString::fromUtf8(control.text));
+  edit->setAlignment(AlignmentOf(control.alignment) | Qt::AlignVCenter);
+  edit->setFrame(control.sunken);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setCursorPosition(0);
+  return edit;
+}
+
+QWidget* Form1::CreateButton(const ControlDef& control) {
+  auto* button = new CommandButton(client_);
+  NameAsDesigned(*button, control);
+  // Its caption is broken onto lines once it has its place and font.
+  // Read without the line break and the blanks that place the caption.
+  if (control.accessible_name.empty())
+    button->setAccessibleName(ReadableCaption(QString::fromUtf8(control.text)).text);
+  if (const Command command = control.command)
+    connect(button, &QPushButton::clicked, this, [this, command] {
+      // A command's box or dialog runs the event loop; a press that still
+      // reaches a button meanwhile (an accessibility action, a queued
+      // signal) is dropped, as the window takes no input then.
+      if (command_running_ || QApplication::activeModalWidget()) return;
+      const QScopedValueRollback running(command_running_, true);
+      command(*command_services_);
+    });
+  return button;
 }
 
 }  // namespace widmark
