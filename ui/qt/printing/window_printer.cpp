@@ -17,6 +17,7 @@
 #include "printer_pages.h"
 #include "ui/window/window_identity.h"
 #include "waiting_print_dialog.h"
+#include "whole_print.h"
 
 namespace widmark {
 namespace {
@@ -86,6 +87,7 @@ void OfferPdfFile(QPrinter& printer) {
 }
 
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  PrintEveryPage(printer);
   if (!printer.outputFileName().isEmpty())
     return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
                ? PrintResult::Printed
@@ -113,8 +115,8 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   // the window took its children with it while the dialog is open.
   const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
   dialog->setWindowTitle(QStringLiteral("印刷"));
-  // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  OfferOnlyWholePrints(*dialog);
   if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();

@@ -19,7 +19,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -31,6 +33,7 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
 #include "ui/qt/support/modal_watch.h"
+#include "ui/qt/support/print_dialog_walk.h"
 #include "ui/window/control_table.h"
 
 namespace widmark::testing {
@@ -87,6 +90,23 @@ std::vector<Job> NewJobsSettled(const char* queue, const std::vector<Job>& befor
   }
 }
 
+// The job's attribute `name` as the scheduler keeps it, if it has one.
+std::optional<std::string> JobAttribute(int job, const char* name) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+  std::optional<std::string> value;
+  if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+    char text[256];
+    ippAttributeString(attribute, text, sizeof text);
+    value = text;
+  }
+  ippDelete(response);
+  return value;
+}
+
 std::optional<QString> RunTool(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -99,6 +119,28 @@ std::optional<QString> RunTool(const QString& program, const QStringList& argume
 QString WithoutBlanks(QString text) {
   text.remove(QRegularExpression(QStringLiteral("\\s")));
   return text;
+}
+
+// The scheduler keeps the document of each job as it was sent.
+QString SentDocument(int job) {
+  return QDir(PrintSystemFolder())
+      .filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+}
+
+// The PDF file that cups-pdf made of the job.
+QString PrintedFile(int job) {
+  // cups-pdf names its file after the job ("...-job_7.pdf").
+  const QDir out(QDir(PrintSystemFolder()).filePath(QStringLiteral("out")));
+  const QStringList made = out.entryList({QStringLiteral("*job_%1.pdf").arg(job)});
+  return made.size() == 1 ? out.filePath(made[0]) : QString();
+}
+
+std::optional<int> PageCountOf(const QString& pdf) {
+  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
+  const auto match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.value_or(QString()));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toInt();
 }
 
 // What one press of the print button showed, the dialog answered by `answer`.
@@ -196,21 +238,12 @@ TEST_F(PrintSystem, APrintOfTheInitialInputsMakesOneCompletedJobOfOnePage) {
   const auto jobs = NewJobsSettled(kQueue, before);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
-  // cups-pdf names its file after the job ("...-job_7.pdf").
-  const QStringList made = QDir(QDir(PrintSystemFolder()).filePath(QStringLiteral("out")))
-                               .entryList({QStringLiteral("*job_%1.pdf").arg(jobs[0].id)});
-  ASSERT_EQ(made.size(), 1) << "no page from cups-pdf for job " << jobs[0].id;
-  const QString pdf = QDir(PrintSystemFolder()).filePath(QStringLiteral("out/") + made[0]);
-
-  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
-  ASSERT_TRUE(info);
-  EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-      << info->toStdString();
+  const QString pdf = PrintedFile(jobs[0].id);
+  ASSERT_FALSE(pdf.isEmpty()) << "no page from cups-pdf for job " << jobs[0].id;
+  EXPECT_EQ(PageCountOf(pdf), 1);
   // cups-pdf's round trip through PostScript keeps the page but not the
   // text's Unicode; the scheduler keeps the document it was sent.
-  const QString sent =
-      QDir(PrintSystemFolder())
-          .filePath(QStringLiteral("spool/d%1-001").arg(jobs[0].id, 5, 10, QLatin1Char('0')));
+  const QString sent = SentDocument(jobs[0].id);
   const auto text =
       RunTool(QStringLiteral(WIDMARK_PDFTOTEXT),
               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sent, QStringLiteral("-")});
@@ -345,6 +378,40 @@ TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
   QTest::qWait(1500);  // the scheduler back, had anything been sent
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+}
+
+// What a user chose in the dialog, made by the test since the dialog no
+// longer offers it: a range of pages and the even ones of it, which the
+// print system would be asked for and which make a job of no pages here.
+TEST_F(PrintSystem, APickOfPagesMadeAnywayStillPrintsEveryPage) {
+  const auto before = JobsOf(kQueue);
+  bool offered = true;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* page_set = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    offered = IsOffered(dialog, range) || IsOffered(dialog, page_set);
+    if (range && from && to && page_set) {
+      range->setChecked(true);
+      from->setValue(2);
+      to->setValue(2);
+      page_set->setCurrentIndex(2);  // even pages
+    } else {
+      ADD_FAILURE() << "Qt's dialog has no print range or page set to pick";
+    }
+    dialog.accept();
+  });
+  EXPECT_FALSE(offered);
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "page-set"), std::nullopt);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "page-ranges"), std::nullopt);
+  const QString pdf = PrintedFile(jobs[0].id);
+  ASSERT_FALSE(pdf.isEmpty()) << "no page from cups-pdf for job " << jobs[0].id;
+  EXPECT_EQ(PageCountOf(pdf), 1);
 }
 
 }  // namespace
