@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "colour_choice.h"
 #include "page_painter.h"
 #include "print_job_check.h"
 #include "printer_pages.h"
@@ -117,9 +118,11 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   dialog->setWindowTitle(QStringLiteral("印刷"));
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   OfferOnlyWholePrints(*dialog);
+  OfferColourChoice(*dialog);
   if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();
+  if (accepted) ApplyColourChoice(*dialog, printer);
   delete dialog;
   if (unreachable) return PrintResult::Failed;
   if (!accepted) return PrintResult::Cancelled;

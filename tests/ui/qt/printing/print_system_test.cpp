@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "core/worksheet.h"
+#include "page_colours.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
@@ -141,6 +145,18 @@ std::optional<int> PageCountOf(const QString& pdf) {
       QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.value_or(QString()));
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1).toInt();
+}
+
+// The first page of the PDF document `pdf` as poppler draws it.
+QImage FirstPage(const QString& pdf) {
+  const QTemporaryDir folder;
+  const QString stem = folder.filePath(QStringLiteral("page"));
+  if (!RunTool(QStringLiteral(WIDMARK_PDFTOPPM),
+               {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem}))
+    return {};
+  return QImage(stem + QStringLiteral(".png"));
 }
 
 // What one press of the print button showed, the dialog answered by `answer`.
@@ -413,6 +429,37 @@ TEST_F(PrintSystem, APickOfPagesMadeAnywayStillPrintsEveryPage) {
   ASSERT_FALSE(pdf.isEmpty()) << "no page from cups-pdf for job " << jobs[0].id;
   EXPECT_EQ(PageCountOf(pdf), 1);
 }
+
+// Colour or greys, chosen where Qt offers them for a PDF file: the options
+// tab, for the queue's printer, which prints both.
+class ColourChoice : public PrintSystem, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ColourChoice, ReachesTheJobAndItsPages) {
+  const bool greys = GetParam();
+  const auto before = JobsOf(kQueue);
+  bool offered = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    auto* choice = dialog.findChild<QRadioButton*>(greys ? QStringLiteral("grayscale")
+                                                         : QStringLiteral("color"));
+    offered = IsOffered(dialog, choice);
+    if (choice) choice->click();
+    dialog.accept();
+  });
+  EXPECT_TRUE(offered) << "no colour choice in the dialog";
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "print-color-mode"), greys ? "monochrome" : "color");
+  const QImage page = FirstPage(SentDocument(jobs[0].id));
+  ASSERT_FALSE(page.isNull());
+  if (greys)
+    EXPECT_EQ(ColouredPixels(page), 0);
+  else
+    EXPECT_GT(ColouredPixels(page), 50) << "the window's red and blue captions";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColourChoice, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Greys" : "Colour"; });
 
 }  // namespace
 }  // namespace widmark::testing
