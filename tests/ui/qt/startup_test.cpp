@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,7 @@ QString StandardButtonText(QDialogButtonBox::StandardButton which) {
 }
 
 // Qt's standard buttons (those of the print dialog among them) speak English
-// until the translation is in.
+// until the translations are in.
 TEST(InstallQtTranslation, MakesQtsOwnDialogTextsJapanese) {
   ASSERT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"))
       << "a translation was installed before the test";
@@ -30,6 +31,14 @@ TEST(InstallQtTranslation, MakesQtsOwnDialogTextsJapanese) {
       << "Qt's Japanese translation is needed: install qt6-translations-l10n";
   EXPECT_SAME_TEXT("キャンセル", StandardButtonText(QDialogButtonBox::Cancel).toStdString());
   EXPECT_SAME_TEXT("印刷", QCoreApplication::translate("QPrintDialog", "Print").toStdString());
+  // The program's own, for what Qt's lacks.
+  EXPECT_SAME_TEXT(
+      "両面印刷",
+      QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing").toStdString());
+  EXPECT_SAME_TEXT(
+      "印刷品質",
+      QCoreApplication::translate("PrinterDescription", "cupsPrintQuality").toStdString());
+  EXPECT_EQ(QLocale().language(), QLocale::Japanese);
 }
 
 TEST(ShowMainWindow, ShowsTheWindowWhichGoesOnceClosed) {

@@ -16,6 +16,7 @@
 #include "page_painter.h"
 #include "print_job_check.h"
 #include "printer_pages.h"
+#include "printer_texts.h"
 #include "ui/window/window_identity.h"
 #include "waiting_print_dialog.h"
 #include "whole_print.h"
@@ -119,6 +120,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   OfferOnlyWholePrints(*dialog);
   OfferColourChoice(*dialog);
+  ShowPrinterTextsInJapanese(*dialog);
   if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();

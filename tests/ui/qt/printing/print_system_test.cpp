@@ -36,6 +36,7 @@
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
+#include "ui/qt/startup.h"
 #include "ui/qt/support/modal_watch.h"
 #include "ui/qt/support/print_dialog_walk.h"
 #include "ui/window/control_table.h"
@@ -460,6 +461,69 @@ TEST_P(ColourChoice, ReachesTheJobAndItsPages) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColourChoice, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "Greys" : "Colour"; });
+
+// The print dialog, its printer properties and its file dialog in Japanese,
+// with the program's translations installed as main() installs them, for
+// the queue's PDF printer and for a driverless colour printer as the print
+// system describes one (data/driverless_colour.ppd, which lpadmin -m
+// everywhere made of CUPS's ippeveprinter -2 -s 10,10; the queue is only
+// looked at, never printed to).
+class DialogTexts : public PrintSystem, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static constexpr const char* kDriverless = "widmark-driverless";
+
+  void SetUp() override {
+    PrintSystem::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (std::string(GetParam()) == kDriverless) {
+      ASSERT_TRUE(
+          RunTool(QStringLiteral(WIDMARK_LPADMIN),
+                  {QStringLiteral("-p"), QString::fromLatin1(kDriverless), QStringLiteral("-E"),
+                   QStringLiteral("-v"), QStringLiteral("ipp://localhost:9/ipp/print"),
+                   QStringLiteral("-P"), QStringLiteral(WIDMARK_DRIVERLESS_PPD)}));
+      added_ = true;
+    }
+  }
+  void TearDown() override {
+    if (added_) {
+      EXPECT_TRUE(RunTool(QStringLiteral(WIDMARK_LPADMIN),
+                          {QStringLiteral("-x"), QString::fromLatin1(kDriverless)}));
+    }
+  }
+
+ private:
+  bool added_ = false;
+};
+
+TEST_P(DialogTexts, AreJapanese) {
+  UntranslatedTexts untranslated;  // asked last: what no translation has
+  QCoreApplication::installTranslator(&untranslated);
+  ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance()));
+  // The change of language reaches the widgets, as it does before main()'s
+  // first window; arriving later, it would give Qt's 印刷 button its "OK" back.
+  QCoreApplication::processEvents();
+  const QString queue = QString::fromLatin1(GetParam());
+  QList<ShownText> texts;
+  int opened = 0;
+  bool chosen = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    chosen = printers && printers->findText(queue) >= 0;
+    if (chosen) printers->setCurrentIndex(printers->findText(queue));
+    texts = EveryTextOf(static_cast<QPrintDialog&>(dialog), &opened);
+    dialog.reject();
+  });
+  ASSERT_TRUE(chosen) << press.printers.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(opened, 2) << "the properties and the file dialog";
+  EXPECT_GT(texts.size(), 100);
+  EXPECT_EQ(EnglishOf(texts), "");
+  EXPECT_EQ(untranslated.Texts(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, DialogTexts, ::testing::Values(kQueue, "widmark-driverless"),
+                         [](const auto& test) {
+                           return std::string(test.param) == kQueue ? "PdfQueue" : "Driverless";
+                         });
 
 }  // namespace
 }  // namespace widmark::testing
