@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +49,20 @@ TEST(ShowMainWindow, ShowsTheWindowWhichGoesOnceClosed) {
   EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
   window->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+}
+
+// The window's icon is read as the PNG images it is made of: nothing loads
+// Qt's image format plugins (and their libraries) before the first paint.
+TEST(ShowMainWindow, LoadsNoImageFormatPlugin) {
+  const QPointer<Form1> window = ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::qWait(50);
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("/imageformats/")) << "an image format plugin was loaded";
+  EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
+  window->close();
 }
 
 }  // namespace
