@@ -10,8 +10,8 @@ namespace widmark {
 // The options that Qt's print engine for CUPS hands the print system with
 // the job, besides those of its own (paper, copies, sides): Qt's print
 // dialog puts the page set, the page ranges and the printer's own options
-// there. Kept with the printer's engine; a printer that writes a file
-// ignores them.
+// there. Kept with the printer's engine as name, value, name, value...; a
+// printer that writes a file keeps none.
 
 // The options as name, value, name, value...
 QStringList JobOptions(const QPrinter& printer);

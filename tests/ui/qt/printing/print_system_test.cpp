@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "page_colours.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/printing/cups_job_options.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
 #include "ui/qt/startup.h"
 #include "ui/qt/support/modal_watch.h"
@@ -395,6 +397,26 @@ TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
   EXPECT_EQ(press.box_count, 0) << press.box_prompt;
   QTest::qWait(1500);  // the scheduler back, had anything been sent
   EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+}
+
+// The options handed to the print system with a job stay name and value in
+// pairs as one is set or taken away.
+TEST_F(PrintSystem, JobOptionsStayInPairs) {
+  QPrinter printer;  // of the print system: Qt's CUPS engine
+  printer.setPrinterName(QString::fromLatin1(kQueue));
+  ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+  SetJobOption(printer, QStringLiteral("page-set"), QStringLiteral("even"));
+  SetJobOption(printer, QStringLiteral("page-ranges"), QStringLiteral("page-set"));
+  SetJobOption(printer, QStringLiteral("number-up"), QStringLiteral("2"));
+  SetJobOption(printer, QStringLiteral("page-set"), QStringLiteral("odd"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(),
+            std::string("page-set odd page-ranges page-set number-up 2"));
+  ClearJobOption(printer, QStringLiteral("page-set"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(),
+            std::string("page-ranges page-set number-up 2"));
+  ClearJobOption(printer, QStringLiteral("page-set"));  // a value, not a name
+  ClearJobOption(printer, QStringLiteral("page-ranges"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(), std::string("number-up 2"));
 }
 
 // What a user chose in the dialog, made by the test since the dialog no
