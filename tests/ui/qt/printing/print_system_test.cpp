@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/worksheet.h"
@@ -484,38 +485,84 @@ TEST_P(ColourChoice, ReachesTheJobAndItsPages) {
 INSTANTIATE_TEST_SUITE_P(Cases, ColourChoice, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "Greys" : "Colour"; });
 
-// The print dialog, its printer properties and its file dialog in Japanese,
-// with the program's translations installed as main() installs them, for
-// the queue's PDF printer and for a driverless colour printer as the print
-// system describes one (data/driverless_colour.ppd, which lpadmin -m
-// everywhere made of CUPS's ippeveprinter -2 -s 10,10; the queue is only
-// looked at, never printed to).
-class DialogTexts : public PrintSystem, public ::testing::WithParamInterface<const char*> {
- protected:
-  static constexpr const char* kDriverless = "widmark-driverless";
+// Driverless printers as the print system describes them: descriptions
+// that lpadmin -m everywhere made of CUPS's ippeveprinter, one that prints
+// in colour (-2 -s 10,10) and one that prints greys only (-2). Their queues
+// are only looked at, never printed to.
+const char* const kDriverlessColour = "widmark-driverless";
+const char* const kDriverlessGreys = "widmark-driverless-greys";
 
-  void SetUp() override {
-    PrintSystem::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    if (std::string(GetParam()) == kDriverless) {
-      ASSERT_TRUE(
-          RunTool(QStringLiteral(WIDMARK_LPADMIN),
-                  {QStringLiteral("-p"), QString::fromLatin1(kDriverless), QStringLiteral("-E"),
-                   QStringLiteral("-v"), QStringLiteral("ipp://localhost:9/ipp/print"),
-                   QStringLiteral("-P"), QStringLiteral(WIDMARK_DRIVERLESS_PPD)}));
-      added_ = true;
-    }
+// A name for a case of each queue.
+std::string QueueCase(const std::string& queue) {
+  return queue == kQueue              ? "PdfQueue"
+         : queue == kDriverlessColour ? "DriverlessColour"
+                                      : "DriverlessGreys";
+}
+
+// One of them as a queue of the print system, for as long as it lives; the
+// queue of the PDF printer is there already.
+class DriverlessQueue {
+ public:
+  explicit DriverlessQueue(const char* queue) : queue_(QString::fromLatin1(queue)) {
+    const std::string which = queue;
+    if (which != kDriverlessColour && which != kDriverlessGreys) return;
+    const QString ppd =
+        QStringLiteral(WIDMARK_PRINTING_TEST_DATA "/driverless_%1.ppd")
+            .arg(which == kDriverlessColour ? QStringLiteral("colour") : QStringLiteral("greys"));
+    added_ = RunTool(QStringLiteral(WIDMARK_LPADMIN),
+                     {QStringLiteral("-p"), queue_, QStringLiteral("-E"), QStringLiteral("-v"),
+                      QStringLiteral("ipp://localhost:9/ipp/print"), QStringLiteral("-P"), ppd})
+                 .has_value();
+    EXPECT_TRUE(added_) << "lpadmin could not add " << which;
   }
-  void TearDown() override {
+  ~DriverlessQueue() {
     if (added_) {
-      EXPECT_TRUE(RunTool(QStringLiteral(WIDMARK_LPADMIN),
-                          {QStringLiteral("-x"), QString::fromLatin1(kDriverless)}));
+      EXPECT_TRUE(RunTool(QStringLiteral(WIDMARK_LPADMIN), {QStringLiteral("-x"), queue_}));
     }
   }
+  DriverlessQueue(const DriverlessQueue&) = delete;
+  DriverlessQueue& operator=(const DriverlessQueue&) = delete;
 
  private:
+  QString queue_;
   bool added_ = false;
 };
+
+// Chooses `queue` in the print dialog; false where the dialog lacks it.
+bool Choose(QDialog& dialog, const QString& queue) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  if (!printers || printers->findText(queue) < 0) return false;
+  printers->setCurrentIndex(printers->findText(queue));
+  return true;
+}
+
+// The choice of colour or greys is offered for a printer that prints both,
+// and only for one.
+class ColourOffer : public PrintSystem,
+                    public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(ColourOffer, OnlyForAPrinterOfBoth) {
+  const DriverlessQueue added(GetParam().first);
+  bool chosen = false, offered = false;
+  PressPrint(form_, [&](QDialog& dialog) {
+    chosen = Choose(dialog, QString::fromLatin1(GetParam().first));
+    offered = IsOffered(dialog, dialog.findChild<QWidget*>(QStringLiteral("colorMode")));
+    dialog.reject();
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(offered, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, ColourOffer,
+                         ::testing::Values(std::pair(kQueue, true),
+                                           std::pair(kDriverlessColour, true),
+                                           std::pair(kDriverlessGreys, false)),
+                         [](const auto& test) { return QueueCase(test.param.first); });
+
+// The print dialog, its printer properties and its file dialog in Japanese,
+// with the program's translations installed as main() installs them, for
+// the queue's PDF printer and the driverless ones.
+class DialogTexts : public PrintSystem, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DialogTexts, AreJapanese) {
   UntranslatedTexts untranslated;  // asked last: what no translation has
@@ -524,14 +571,12 @@ TEST_P(DialogTexts, AreJapanese) {
   // The change of language reaches the widgets, as it does before main()'s
   // first window; arriving later, it would give Qt's 印刷 button its "OK" back.
   QCoreApplication::processEvents();
-  const QString queue = QString::fromLatin1(GetParam());
+  const DriverlessQueue added(GetParam());
   QList<ShownText> texts;
   int opened = 0;
   bool chosen = false;
   const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-    chosen = printers && printers->findText(queue) >= 0;
-    if (chosen) printers->setCurrentIndex(printers->findText(queue));
+    chosen = Choose(dialog, QString::fromLatin1(GetParam()));
     texts = EveryTextOf(static_cast<QPrintDialog&>(dialog), &opened);
     dialog.reject();
   });
@@ -542,10 +587,9 @@ TEST_P(DialogTexts, AreJapanese) {
   EXPECT_EQ(untranslated.Texts(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Printers, DialogTexts, ::testing::Values(kQueue, "widmark-driverless"),
-                         [](const auto& test) {
-                           return std::string(test.param) == kQueue ? "PdfQueue" : "Driverless";
-                         });
+INSTANTIATE_TEST_SUITE_P(Printers, DialogTexts,
+                         ::testing::Values(kQueue, kDriverlessColour, kDriverlessGreys),
+                         [](const auto& test) { return QueueCase(test.param); });
 
 }  // namespace
 }  // namespace widmark::testing
