@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace widmark::testing {
@@ -52,12 +53,19 @@ class PrivatePrintSystem {
 
   explicit PrivatePrintSystem(const QString& folder) : folder_(folder) {}
 
+  // What its printer prints: greys only, as the shared one's, or colour too.
+  enum class Inks { Greys, Colour };
+  friend void PrintTo(Inks inks, std::ostream* os) {
+    *os << (inks == Inks::Colour ? "colour" : "greys");
+  }
+
   // Starts it anew, its printer taking `formats` (a comma-separated list of
   // document formats; empty: PDF, PWG raster and Apple raster). Whether it
   // runs: false where the machine lacks the packages, too.
-  bool Start(const QString& formats = QString()) {
+  bool Start(const QString& formats = QString(), Inks inks = Inks::Greys) {
     QStringList arguments{QStringLiteral("start"), folder_.path()};
     if (!formats.isEmpty()) arguments << formats;
+    if (inks == Inks::Colour) arguments << QStringLiteral("colour");
     return Script(arguments) && Running();
   }
   bool Stop() { return Script({QStringLiteral("stop"), folder_.path()}); }

@@ -7,8 +7,10 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -40,9 +42,14 @@ namespace {
 QIcon ProgramIcon() {
   QIcon icon;
   // Of two images of one size Qt shows the first: the 16-colour one.
-  icon.addFile(QStringLiteral(":/icons/widmark-32x32-16.png"));
-  icon.addFile(QStringLiteral(":/icons/widmark-16x16-16.png"));
-  icon.addFile(QStringLiteral(":/icons/widmark-32x32-2.png"));
+  for (const char* path : {":/icons/widmark-32x32-16.png", ":/icons/widmark-16x16-16.png",
+                           ":/icons/widmark-32x32-2.png"}) {
+    // Read as the PNG files they are: a reader left to guess would load every
+    // image format plugin to ask whether it reads PNG better than Qt does.
+    QImageReader image(QString::fromLatin1(path), "png");
+    image.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(image.read()));
+  }
   return icon;
 }
 

@@ -1,7 +1,5 @@
 #include "waiting_print_dialog.h"
 
-#include <cups/cups.h>
-
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPointer>
@@ -10,6 +8,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include "cups_library.h"
 
 namespace widmark {
 
@@ -35,7 +35,8 @@ QString WaitingPrintDialog::ChosenPrinter() const {
 void WaitingPrintDialog::accept() {
   if (waiting_) return;  // 印刷 pressed again while waiting
   const QString chosen = ChosenPrinter();
-  if (chosen.isEmpty()) {
+  const CupsLibrary* cups = Cups();
+  if (chosen.isEmpty() || !cups) {
     QPrintDialog::accept();
     return;
   }
@@ -43,10 +44,10 @@ void WaitingPrintDialog::accept() {
   auto question = std::make_shared<Question>();
   // The thread finds the scheduler as this one does (CUPS_SERVER, the client
   // configuration) and asks what Qt's accept() asks first.
-  std::thread([question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+  std::thread([cups, question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
+    cups_dest_t* dest = cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     question->known = dest != nullptr;
-    cupsFreeDests(dest ? 1 : 0, dest);
+    cups->cupsFreeDests(dest ? 1 : 0, dest);
     question->answered = true;
   }).detach();
 

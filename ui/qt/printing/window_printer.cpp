@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "colour_choice.h"
 #include "page_painter.h"
 #include "print_job_check.h"
 #include "printer_pages.h"
+#include "printer_texts.h"
 #include "ui/window/window_identity.h"
 #include "waiting_print_dialog.h"
+#include "whole_print.h"
 
 namespace widmark {
 namespace {
@@ -86,6 +89,7 @@ void OfferPdfFile(QPrinter& printer) {
 }
 
 PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+  PrintEveryPage(printer);
   if (!printer.outputFileName().isEmpty())
     return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
                ? PrintResult::Printed
@@ -113,11 +117,14 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   // the window took its children with it while the dialog is open.
   const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
   dialog->setWindowTitle(QStringLiteral("印刷"));
-  // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  OfferOnlyWholePrints(*dialog);
+  OfferColourChoice(*dialog);
+  ShowPrinterTextsInJapanese(*dialog);
   if (opened) opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();
+  if (accepted) ApplyColourChoice(*dialog, printer);
   delete dialog;
   if (unreachable) return PrintResult::Failed;
   if (!accepted) return PrintResult::Cancelled;
