@@ -110,6 +110,10 @@ class PrivatePrintSystem {
   // ipp backend, marks it completed: what the printer did is the outcome of
   // the received document.
   bool CancelAtThePrinter() { return Printer({QStringLiteral("cancel")}); }
+  // Restarted, the printer refuses every document the scheduler sends it,
+  // until it is switched off and on: the scheduler marks the job completed
+  // ("Unable to add document to print job.") with nothing printed.
+  bool RefuseDocuments() { return Printer({QStringLiteral("refuse")}); }
 
   // What the printer received, oldest first.
   std::vector<ReceivedDocument> Received() const {
@@ -156,6 +160,29 @@ class PrivatePrintSystem {
   }
 
   QDir folder_;
+};
+
+// The spare print system, started anew for one test and stopped after it.
+class SparePrintSystem {
+ public:
+  SparePrintSystem() = default;
+  ~SparePrintSystem() {
+    if (started_) system_.Stop();
+  }
+  SparePrintSystem(const SparePrintSystem&) = delete;
+  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
+
+  bool Start(const QString& formats = QString(),
+             PrivatePrintSystem::Inks inks = PrivatePrintSystem::Inks::Greys) {
+    started_ = true;
+    return system_.Start(formats, inks);
+  }
+  PrivatePrintSystem& operator*() { return system_; }
+  PrivatePrintSystem* operator->() { return &system_; }
+
+ private:
+  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
+  bool started_ = false;
 };
 
 // The pages of a raster document (PWG or Apple raster, as a raster printer

@@ -40,6 +40,7 @@
 
 #include "core/worksheet.h"
 #include "page_colours.h"
+#include "print_system_jobs.h"
 #include "support/private_print_system.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
@@ -55,40 +56,6 @@ namespace {
 
 const char* const kQueue = PrivatePrintSystem::kQueue;
 const char* const kRefusingQueue = PrivatePrintSystem::kRefusingQueue;
-
-struct Job {
-  int id;
-  ipp_jstate_t state;
-  std::string title;
-};
-
-std::vector<Job> JobsOf(const char* queue) {
-  cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
-  std::vector<Job> list;
-  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state, jobs[i].title});
-  cupsFreeJobs(count, jobs);
-  return list;
-}
-
-// The jobs of `queue` that are not in `before`, once none of them is still
-// pending or processing (or after 60 s).
-std::vector<Job> NewJobsSettled(const char* queue, const std::vector<Job>& before) {
-  QElapsedTimer clock;
-  clock.start();
-  for (;;) {
-    std::vector<Job> fresh;
-    for (const Job& job : JobsOf(queue)) {
-      bool known = false;
-      for (const Job& old : before) known = known || old.id == job.id;
-      if (!known) fresh.push_back(job);
-    }
-    bool settled = true;
-    for (const Job& job : fresh) settled = settled && job.state >= IPP_JSTATE_STOPPED;
-    if (settled || clock.elapsed() > 60000) return fresh;
-    QTest::qWait(100);
-  }
-}
 
 // The job's attribute `name` as the scheduler keeps it, if it has one.
 std::optional<std::string> JobAttribute(int job, const char* name) {
@@ -348,29 +315,6 @@ TEST_F(PrintSystem, APickOfPagesMadeAnywayStillPrintsEveryPage) {
   EXPECT_EQ(PageCountOf(documents[0].path), 1);
 }
 
-// The spare print system, started anew for one test and stopped after it.
-class SparePrintSystem {
- public:
-  SparePrintSystem() = default;
-  ~SparePrintSystem() {
-    if (started_) system_.Stop();
-  }
-  SparePrintSystem(const SparePrintSystem&) = delete;
-  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
-
-  bool Start(const QString& formats = QString(),
-             PrivatePrintSystem::Inks inks = PrivatePrintSystem::Inks::Greys) {
-    started_ = true;
-    return system_.Start(formats, inks);
-  }
-  PrivatePrintSystem& operator*() { return system_; }
-  PrivatePrintSystem* operator->() { return &system_; }
-
- private:
-  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
-  bool started_ = false;
-};
-
 // While the dialog waits for a hung scheduler: whether the window's thread
 // kept running timers and painting the window, and the dialog waiting.
 struct WhileHung {
@@ -606,11 +550,7 @@ class Printer : public ::testing::Test {
   int Send() {
     return cupsPrintFile(kQueue, QFile::encodeName(Document()).constData(), "page", 0, nullptr);
   }
-  std::optional<ipp_jstate_t> StateOf(int job) {
-    for (const Job& each : JobsOf(kQueue))
-      if (each.id == job) return each.state;
-    return std::nullopt;
-  }
+  std::optional<ipp_jstate_t> StateOf(int job) { return testing::StateOf(kQueue, job); }
   // The state of `job` once it has left pending and processing (or after 60 s).
   std::optional<ipp_jstate_t> Settled(int job) {
     const auto jobs = NewJobsSettled(kQueue, {});
@@ -727,6 +667,25 @@ TEST_F(Printer, JammedHoldsTheJobUntilTheJamIsCleared) {
   ASSERT_TRUE(spare_->PrintNormally());
   EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
   EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+// A printer that no longer takes the format its queue was set up for: the
+// scheduler calls the job completed, says why only in its message, and
+// nothing is printed.
+TEST_F(Printer, RefusingItsDocumentsEndsTheJobCompletedWithNothingPrinted) {
+  ASSERT_TRUE(spare_->RefuseDocuments());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(job, "job-printer-state-message"), "Unable to add document to print job.");
+  EXPECT_TRUE(spare_->Received().empty());
+  // Off and on again, it takes them.
+  ASSERT_TRUE(spare_->SwitchPrinterOff());
+  ASSERT_TRUE(spare_->SwitchPrinterOn());
+  const int next = Send();
+  ASSERT_GT(next, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(next), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
 }
 
 // Cancelled from the printer's panel, a jammed job or one printing slowly.
