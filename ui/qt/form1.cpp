@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ui/qt/accessibility.h"
@@ -34,6 +35,7 @@
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
 #include "ui/window/commands/calculate_command.h"
+#include "ui/window/commands/window_commands.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -215,6 +217,16 @@ Form1::Form1(QWidget* parent)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
   new AfterFirstPaint(*this, services_);
+
+  // What became of a print's job is told as a command of its own, once no
+  // other command runs.
+  services_.OnPrintNews([this] {
+    if (command_running_) return;
+    const std::optional<PrintNews> news = services_.TakePrintNews();
+    if (!news) return;
+    const QScopedValueRollback running(command_running_, true);
+    PrintNewsCommand(*command_services_, *news);
+  });
 }
 
 void Form1::FollowDesktopColours() {

@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 
 #include "cups_job_options.h"
+#include "printer_list.h"
 
 namespace widmark {
 namespace {
@@ -21,19 +21,15 @@ QRadioButton* GreysButton(const QPrintDialog& dialog) {
   return dialog.findChild<QRadioButton*>(QStringLiteral("grayscale"));
 }
 
-bool PrintsColourAndGreys(const QPrinterInfo& printer) {
-  const QList<QPrinter::ColorMode> modes = printer.supportedColorModes();
-  return modes.contains(QPrinter::Color) && modes.contains(QPrinter::GrayScale);
-}
-
 // Qt hides the choice whenever a printer of the print system is chosen; it is
 // shown again after Qt, as the dialog shows and when the printer changes.
 class ShowColourChoice : public QObject {
  public:
-  explicit ShowColourChoice(QPrintDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+  ShowColourChoice(QPrintDialog& dialog, const PrintSystemPrinters& printers)
+      : QObject(&dialog), dialog_(dialog), printers_(printers) {
     dialog.installEventFilter(this);
-    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
-      connect(printers, &QComboBox::currentIndexChanged, this, &ShowColourChoice::Update);
+    list_ = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (list_) connect(list_, &QComboBox::currentIndexChanged, this, &ShowColourChoice::Update);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -46,21 +42,23 @@ class ShowColourChoice : public QObject {
     QGroupBox* group = ColourGroup(dialog_);
     QRadioButton* greys = GreysButton(dialog_);
     auto* colour = dialog_.findChild<QRadioButton*>(QStringLiteral("color"));
-    const QPrinter& printer = *dialog_.printer();
-    // A PDF file: Qt's own choice, as Qt sets it.
-    if (!group || !greys || !colour || printer.outputFormat() != QPrinter::NativeFormat) return;
-    const QPrinterInfo info(printer);
-    const bool both = PrintsColourAndGreys(info);
-    group->setVisible(both);
-    if (both) (info.defaultColorMode() == QPrinter::GrayScale ? greys : colour)->setChecked(true);
+    // A PDF file, the list's last entry: Qt's own choice, as Qt sets it.
+    const PrintSystemPrinter* printer = list_ ? printers_.Find(list_->currentText()) : nullptr;
+    if (!group || !greys || !colour || !printer) return;
+    group->setVisible(printer->colour);
+    if (printer->colour) (printer->greys_by_default ? greys : colour)->setChecked(true);
   }
 
   QPrintDialog& dialog_;
+  const PrintSystemPrinters& printers_;
+  QComboBox* list_ = nullptr;
 };
 
 }  // namespace
 
-void OfferColourChoice(QPrintDialog& dialog) { new ShowColourChoice(dialog); }
+void OfferColourChoice(QPrintDialog& dialog, const PrintSystemPrinters& printers) {
+  new ShowColourChoice(dialog, printers);
+}
 
 void ApplyColourChoice(const QPrintDialog& dialog, QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::NativeFormat) return;

@@ -11,7 +11,26 @@ namespace widmark {
 #define WIDMARK_CUPS_FUNCTIONS(X) \
   X(cupsLastError)                \
   X(cupsGetNamedDest)             \
-  X(cupsFreeDests)
+  X(cupsGetDests2)                \
+  X(cupsFreeDests)                \
+  X(cupsGetOption)                \
+  X(cupsUser)                     \
+  X(cupsCancelJob2)               \
+  X(cupsDoRequest)                \
+  X(ippNewRequest)                \
+  X(ippAddString)                 \
+  X(ippAddStrings)                \
+  X(ippAddBoolean)                \
+  X(ippAddInteger)                \
+  X(ippDelete)                    \
+  X(ippFirstAttribute)            \
+  X(ippNextAttribute)             \
+  X(ippFindAttribute)             \
+  X(ippGetName)                   \
+  X(ippGetGroupTag)               \
+  X(ippGetCount)                  \
+  X(ippGetString)                 \
+  X(ippGetInteger)
 
 struct CupsLibrary {
 #define WIDMARK_CUPS_POINTER(name) decltype(&::name) name = nullptr;

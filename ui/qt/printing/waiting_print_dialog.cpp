@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <atomic>
 #include <memory>
@@ -20,8 +19,9 @@ struct WaitingPrintDialog::Question {
   bool known = false;  // written before `answered`
 };
 
-WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent)
-    : QPrintDialog(printer, parent), printers_(QPrinterInfo::availablePrinterNames()) {}
+WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent,
+                                       const QStringList& printers)
+    : QPrintDialog(printer, parent), printers_(printers) {}
 
 WaitingPrintDialog::~WaitingPrintDialog() = default;
 

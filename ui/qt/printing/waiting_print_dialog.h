@@ -15,7 +15,8 @@ namespace widmark {
 // a failed print (Unreachable()).
 class WaitingPrintDialog : public QPrintDialog {
  public:
-  WaitingPrintDialog(QPrinter* printer, QWidget* parent);
+  // `printers`: the print system's printers, as the dialog lists them.
+  WaitingPrintDialog(QPrinter* printer, QWidget* parent, const QStringList& printers);
   ~WaitingPrintDialog() override;
 
   void accept() override;
@@ -32,7 +33,7 @@ class WaitingPrintDialog : public QPrintDialog {
   // The printer the dialog has chosen, if it is one of the print system's.
   QString ChosenPrinter() const;
 
-  QStringList printers_;  // the print system's printers as the dialog opened
+  QStringList printers_;  // the print system's printers
   bool waiting_ = false, cancelled_ = false, unreachable_ = false;
 };
 
