@@ -273,8 +273,10 @@ PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
       break;
   }
   std::optional<TakenJob> taken;
-  const PrintResult result = PrintWindowWithDialog(
-      controls_, worksheet, {&printers, [&open](QDialog& dialog) { open.Shows(dialog); }, &taken});
+  const PrintResult result =
+      PrintWindowWithDialog(controls_, worksheet,
+                            {&printers, [&open](QDialog& dialog) { open.Shows(dialog); }, &taken,
+                             times_.printer_list_bound});
   if (taken) Follow(*taken);
   return result;
 }

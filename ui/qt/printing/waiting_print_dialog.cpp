@@ -1,6 +1,7 @@
 #include "waiting_print_dialog.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -20,8 +21,8 @@ struct WaitingPrintDialog::Question {
 };
 
 WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent,
-                                       const QStringList& printers)
-    : QPrintDialog(printer, parent), printers_(printers) {}
+                                       const QStringList& printers, std::chrono::milliseconds bound)
+    : QPrintDialog(printer, parent), printers_(printers), bound_(bound) {}
 
 WaitingPrintDialog::~WaitingPrintDialog() = default;
 
@@ -56,8 +57,12 @@ void WaitingPrintDialog::accept() {
   setCursor(Qt::BusyCursor);
   QEventLoop wait;
   QTimer poll;
+  QElapsedTimer clock;
+  clock.start();
+  bool too_long = false;
   QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-    if (!self || cancelled_ || question->answered) wait.quit();
+    too_long = clock.elapsed() >= bound_.count();
+    if (!self || cancelled_ || question->answered || too_long) wait.quit();
   });
   poll.start(20);
   wait.exec();
@@ -67,7 +72,7 @@ void WaitingPrintDialog::accept() {
 
   if (cancelled_) {
     QPrintDialog::reject();
-  } else if (question->known) {
+  } else if (question->answered && question->known) {
     QPrintDialog::accept();
   } else {
     unreachable_ = true;

@@ -125,7 +125,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   // On the heap and watched: a dialog on the stack would be freed twice if
   // the window took its children with it while the dialog is open.
   const QPointer<WaitingPrintDialog> dialog =
-      new WaitingPrintDialog(&printer, &window, printers.Names());
+      new WaitingPrintDialog(&printer, &window, printers.Names(), with.answer_bound);
   dialog->setWindowTitle(QStringLiteral("印刷"));
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   OfferOnlyWholePrints(*dialog);

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
 #include "core/worksheet.h"
 #include "printer_list.h"
 #include "taken_job.h"
+#include "ui/window/printing/print_times.h"
 #include "ui/window/window_services.h"
 
 class QDialog;
@@ -25,6 +27,8 @@ struct DialogPrint {
   std::function<void(QDialog&)> opened;
   // Where a job that the print system took is told.
   std::optional<TakenJob>* taken = nullptr;
+  // How long 印刷 waits for the scheduler to answer for the chosen printer.
+  std::chrono::milliseconds answer_bound = PrintTimes().printer_list_bound;
 };
 
 // Opens the standard print dialog with the default printer chosen, where the

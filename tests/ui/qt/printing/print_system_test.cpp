@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -50,6 +51,7 @@
 #include "ui/qt/support/modal_watch.h"
 #include "ui/qt/support/print_dialog_walk.h"
 #include "ui/window/control_table.h"
+#include "ui/window/printing/print_times.h"
 
 namespace widmark::testing {
 namespace {
@@ -387,6 +389,32 @@ TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnc
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
   EXPECT_EQ(spare_->Received().size(), 1u);
+}
+
+// A scheduler that hangs as 印刷 is pressed and stays away: the print fails
+// once the bound has passed (shortened here), not after libcups' minute.
+TEST_F(OwnPrintSystem, AHungSchedulerThatStaysAwayFailsThePrintAtTheBound) {
+  PrintTimes times;
+  times.printer_list_bound = std::chrono::seconds(2);
+  form_.Services().SetPrintTimes(times);
+  const auto before = JobsOf(kQueue);
+  QElapsedTimer clock;
+  qint64 pressed_at = -1;
+  clock.start();
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    EXPECT_TRUE(spare_->SignalScheduler(SIGSTOP));
+    pressed_at = clock.elapsed();
+    dialog.accept();
+  });
+  const qint64 returned_at = clock.elapsed();
+  EXPECT_TRUE(spare_->SignalScheduler(SIGCONT));
+  ASSERT_GE(pressed_at, 0);
+  EXPECT_GE(returned_at - pressed_at, 2000) << "gave up before the bound";
+  EXPECT_LT(returned_at - pressed_at, 10000) << "waited past the bound";
+  ExpectTheFailureBox(press);
+  QTest::qWait(1500);  // the scheduler back, had anything been sent
+  EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_TRUE(spare_->Received().empty());
 }
 
 TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
