@@ -313,8 +313,16 @@ TEST_P(HungScheduler, ShowsTheWaitingBoxWithinASecond) {
   });
   tick.start(20);
   qint64 answered_at = 0;
+  // Up to the print dialog: what follows it (the page painted and handed
+  // over) holds the window's thread as any print does.
+  int ticks_at_dialog = -1;
+  qint64 dialog_at = 0;
   DialogLog log([&](Opened& opened) {
-    if (opened.print_dialog) return opened.dialog->accept();
+    if (opened.print_dialog) {
+      ticks_at_dialog = ticks;
+      dialog_at = opened.at_ms;
+      return opened.dialog->accept();
+    }
     if (log.All().size() > 1) return Press(opened, QStringLiteral("OK"));
     // The waiting box.
     if (GetParam() == Then::Cancel)
@@ -343,7 +351,13 @@ TEST_P(HungScheduler, ShowsTheWaitingBoxWithinASecond) {
   EXPECT_EQ(waiting.buttons, QStringList{QString::fromUtf8(text.button)});
   EXPECT_LT(waiting.at_ms - pressed_at, 1000) << "nothing shown within a second";
   EXPECT_TRUE(painted);
-  EXPECT_GE(ticks, (returned_at - pressed_at) / 20 / 2) << "the window's thread stood still";
+  if (GetParam() == Then::ComesBack) {
+    ASSERT_GE(ticks_at_dialog, 0) << "no print dialog";
+    EXPECT_GE(ticks_at_dialog, (dialog_at - pressed_at) / 20 / 2)
+        << "the window's thread stood still";
+  } else {
+    EXPECT_GE(ticks, (returned_at - pressed_at) / 20 / 2) << "the window's thread stood still";
+  }
 
   switch (GetParam()) {
     case Then::StaysAway: {
