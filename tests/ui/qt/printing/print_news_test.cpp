@@ -225,6 +225,32 @@ TEST_P(PrinterOff, IsToldAfterTenSecondsAndTheJobCancelledOnYes) {
 INSTANTIATE_TEST_SUITE_P(Replies, PrinterOff, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "Yes" : "No"; });
 
+// A printer that hangs (SIGSTOP) before the print takes the connection but
+// never the document: told as one that cannot be reached, and Yes cancels
+// the job, which never prints once the printer runs again.
+TEST_F(PrintNews, AHungPrinterIsToldAsUnreachableAndYesCancelsTheJob) {
+  ASSERT_TRUE(spare_->FreezePrinter());
+  const auto before = JobsOf(kQueue);
+  DialogLog log(AUser(QStringLiteral("はい")));
+  PressPrint();
+  const bool told = log.WaitFor([&] { return log.All().size() >= 2; }, 30000);
+  if (!told) {
+    EXPECT_TRUE(spare_->ThawPrinter());
+    FAIL() << "no box";
+  }
+  EXPECT_SAME_TEXT(DialogLog::RequestPrompt(PrintNoticeBox(PrintNotice::NotReached)),
+                   log.All()[1].text);
+  const auto job = OneJobSettled(before, 15000);
+  ASSERT_TRUE(spare_->ThawPrinter());
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+  QTest::qWait(3000);
+  for (const ReceivedDocument& document : spare_->Received())
+    EXPECT_NE(document.outcome, QStringLiteral("printed")) << "the cancelled job was printed";
+  EXPECT_TRUE(FollowingEnds(log, 10000));
+  EXPECT_EQ(log.All().size(), 2u) << "more was said: " << log.All().back().text;
+}
+
 TEST_F(PrintNews, AJamIsToldAndYesCancelsTheJobAtThePrinter) {
   ASSERT_TRUE(spare_->JamEachDocument());
   const auto before = JobsOf(kQueue);
