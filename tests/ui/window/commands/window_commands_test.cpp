@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/version.h"
 #include "core/worksheet.h"
 #include "support/text_compare.h"
+#include "texts/dialog_texts.h"
 #include "ui/window/commands/calculate_command.h"
 #include "ui/window/support/recording_window_services.h"
 
@@ -107,21 +110,23 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
 
   EXPECT_FALSE(visible_while_printing);
   EXPECT_TRUE(window.visible["Command3"]);
-  // The thirteen boxes are read first, then the button hides for the print.
-  ASSERT_GE(window.events.size(), 16u);
-  for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
-  EXPECT_EQ(window.events[13].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[13].control, "Command3");
-  EXPECT_FALSE(window.events[13].visible);
-  EXPECT_EQ(window.events[14].kind, Kind::PrintWindow);
-  EXPECT_EQ(window.events[15].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[15].control, "Command3");
-  EXPECT_TRUE(window.events[15].visible);
+  // Whether an earlier print waits is asked first, then the thirteen boxes
+  // are read, then the button hides for the print.
+  ASSERT_GE(window.events.size(), 17u);
+  EXPECT_EQ(window.events[0].kind, Kind::EarlierPrintWaiting);
+  for (std::size_t i = 1; i < 14; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
+  EXPECT_EQ(window.events[14].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[14].control, "Command3");
+  EXPECT_FALSE(window.events[14].visible);
+  EXPECT_EQ(window.events[15].kind, Kind::PrintWindow);
+  EXPECT_EQ(window.events[16].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[16].control, "Command3");
+  EXPECT_TRUE(window.events[16].visible);
   // Done, cancelled or failed, the focus is back on the button, before a box
   // can open over it.
-  ASSERT_GE(window.events.size(), 17u);
-  EXPECT_EQ(window.events[16].kind, Kind::SetFocus);
-  EXPECT_EQ(window.events[16].control, "Command3");
+  ASSERT_GE(window.events.size(), 18u);
+  EXPECT_EQ(window.events[17].kind, Kind::SetFocus);
+  EXPECT_EQ(window.events[17].control, "Command3");
   EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
   EXPECT_EQ(window.EventsOf(Kind::SetFocus).size(), 1u);
   EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
@@ -153,7 +158,7 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   const auto shown = window.Messages();
   if (!GetParam().tells_the_user) {
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(window.events.size(), 17u);
+    EXPECT_EQ(window.events.size(), 18u);
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
@@ -224,6 +229,104 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   ASSERT_NE(printed_at, nullptr);
   EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->value);
 }
+
+// While a job of an earlier print has not yet come out, the print asks
+// first; only Yes prints another copy.
+struct EarlierPrint {
+  const char* name;
+  MessageReply reply;
+  bool prints;
+};
+
+void PrintTo(const EarlierPrint& case_, std::ostream* out) { *out << case_.name; }
+
+class PrintWhileAnEarlierWaits : public ::testing::TestWithParam<EarlierPrint> {};
+
+TEST_P(PrintWhileAnEarlierWaits, AsksFirstAndPrintsOnlyOnYes) {
+  RecordingWindowServices window;
+  window.earlier_print_waiting = true;
+  window.replies.push_back(GetParam().reply);
+  bool hidden_while_asked = false;
+  window.on_show = [&](const MessageRequest&) { hidden_while_asked = !window.visible["Command3"]; };
+  PrintCommand(window);
+
+  const auto shown = window.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], RequestOf(EarlierPrintWaitingBox()));
+  EXPECT_SAME_TEXT("印刷", shown[0].Title);
+  EXPECT_SAME_TEXT(
+      " 前に印刷したものが、まだプリンターから出ていません。\r\n もう一部印刷しますか。",
+      shown[0].Prompt);
+  EXPECT_EQ(shown[0].Buttons, ButtonSet::YesNo);
+  EXPECT_FALSE(hidden_while_asked) << "asked with the print button hidden";
+  ASSERT_GE(window.events.size(), 2u);
+  EXPECT_EQ(window.events[0].kind, Kind::EarlierPrintWaiting);
+  EXPECT_EQ(window.events[1].kind, Kind::ShowMessage);
+  EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), GetParam().prints ? 1u : 0u);
+  if (!GetParam().prints) {
+    EXPECT_EQ(window.events.size(), 2u) << "nothing read, hidden or printed";
+    EXPECT_TRUE(window.visible["Command3"]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PrintWhileAnEarlierWaits,
+                         ::testing::Values(EarlierPrint{"Yes", MessageReply::Yes, true},
+                                           EarlierPrint{"No", MessageReply::No, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What became of a print's job: its box, and, where the box asks whether to
+// cancel the job, a cancel of that job on Yes only.
+struct News {
+  PrintNotice notice;
+  std::optional<MessageReply> reply;  // none for a box of OK only
+  bool cancels;
+};
+
+std::string NewsName(const ::testing::TestParamInfo<News>& test) {
+  constexpr const char* kNames[] = {"NotReached", "Jammed", "NeedsAttention", "EndedAtPrinter",
+                                    "Refused"};
+  const std::optional<MessageReply> reply = test.param.reply;
+  return std::string(kNames[static_cast<int>(test.param.notice)]) + (!reply ? ""
+                                                                     : *reply == MessageReply::Yes
+                                                                         ? "Yes"
+                                                                         : "No");
+}
+
+void PrintTo(const News& news, std::ostream* out) { *out << static_cast<int>(news.notice); }
+
+class PrintNewsTold : public ::testing::TestWithParam<News> {};
+
+TEST_P(PrintNewsTold, InItsBoxAndCancelsTheJobOnlyOnYes) {
+  RecordingWindowServices window;
+  if (GetParam().reply) window.replies.push_back(*GetParam().reply);
+  PrintNewsCommand(window, {GetParam().notice, {"widmark-printer", 42}});
+
+  const auto shown = window.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], RequestOf(PrintNoticeBox(GetParam().notice)));
+  EXPECT_EQ(shown[0].Buttons, GetParam().reply ? ButtonSet::YesNo : ButtonSet::OkOnly);
+  const auto cancels = window.EventsOf(Kind::CancelPrint);
+  ASSERT_EQ(cancels.size(), GetParam().cancels ? 1u : 0u);
+  if (GetParam().cancels) {
+    EXPECT_EQ(cancels[0].control, "widmark-printer");
+    EXPECT_EQ(cancels[0].job, 42);
+    EXPECT_EQ(window.events.back().kind, Kind::CancelPrint) << "cancelled before the box";
+  }
+  EXPECT_TRUE(window.EventsOf(Kind::PrintWindow).empty());
+  EXPECT_TRUE(window.EventsOf(Kind::SetVisible).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, PrintNewsTold,
+    ::testing::Values(News{PrintNotice::NotReached, MessageReply::Yes, true},
+                      News{PrintNotice::NotReached, MessageReply::No, false},
+                      News{PrintNotice::Jammed, MessageReply::Yes, true},
+                      News{PrintNotice::Jammed, MessageReply::No, false},
+                      News{PrintNotice::NeedsAttention, MessageReply::Yes, true},
+                      News{PrintNotice::NeedsAttention, MessageReply::No, false},
+                      News{PrintNotice::EndedAtPrinter, std::nullopt, false},
+                      News{PrintNotice::Refused, std::nullopt, false}),
+    NewsName);
 
 TEST(CloseCommand, ClosesTheWindowAndAsksNothing) {
   RecordingWindowServices window;
