@@ -133,6 +133,48 @@ constexpr std::string_view kPrintFailedLines[] = {
 
 constexpr BoxText kPrintFailed = {"印刷", ButtonSet::OkOnly, kPrintFailedLines};
 
+constexpr std::string_view kNotReachedLines[] = {
+    " プリンターの電源が切れているか、プリンターにつながらないため、印刷が進みません。",
+    " この印刷を取り消しますか。",
+    " （「いいえ」を選ぶと、プリンターが使えるようになりしだい印刷されます。）",
+};
+constexpr std::string_view kJammedLines[] = {
+    " プリンターで紙が詰まっているため、印刷が進みません。",
+    " 詰まった紙を取り除くと、印刷が続きます。",
+    " この印刷を取り消しますか。",
+};
+constexpr std::string_view kNeedsAttentionLines[] = {
+    " プリンターが印刷できない状態のため、印刷が進みません（用紙切れ、カバーが開いているなど）。",
+    " プリンターを確かめてください。",
+    " この印刷を取り消しますか。",
+};
+constexpr std::string_view kEndedAtPrinterLines[] = {
+    " 印刷がプリンターで中止され、最後まで印刷されませんでした。",
+    " プリンターを確かめてください。",
+};
+constexpr std::string_view kRefusedLines[] = {
+    " プリンターがこの印刷を受け付けませんでした。何も印刷されていません。",
+    " プリンターを確かめてください。",
+};
+
+constexpr BoxText kNotReached = {"印刷", ButtonSet::YesNo, kNotReachedLines};
+constexpr BoxText kJammed = {"印刷", ButtonSet::YesNo, kJammedLines};
+constexpr BoxText kNeedsAttention = {"印刷", ButtonSet::YesNo, kNeedsAttentionLines};
+constexpr BoxText kEndedAtPrinter = {"印刷", ButtonSet::OkOnly, kEndedAtPrinterLines};
+constexpr BoxText kRefused = {"印刷", ButtonSet::OkOnly, kRefusedLines};
+
+constexpr std::string_view kEarlierPrintWaitingLines[] = {
+    " 前に印刷したものが、まだプリンターから出ていません。",
+    " もう一部印刷しますか。",
+};
+constexpr BoxText kEarlierPrintWaiting = {"印刷", ButtonSet::YesNo, kEarlierPrintWaitingLines};
+
+constexpr std::string_view kPrinterListWaitingLines[] = {
+    " 印刷システムにプリンターの一覧を問い合わせています。",
+    " しばらくお待ちください。",
+};
+constexpr WaitingBoxText kPrinterListWaiting = {"印刷", kPrinterListWaitingLines, "キャンセル"};
+
 }  // namespace
 
 MessageRequest RequestOf(const BoxText& box) {
@@ -158,5 +200,25 @@ std::span<const BoxText> BoxesOf(Dialog dialog) {
 const InquiryDialog& Inquiry() { return kInquiry; }
 
 const BoxText& PrintFailedBox() { return kPrintFailed; }
+
+const BoxText& PrintNoticeBox(PrintNotice notice) {
+  switch (notice) {
+    case PrintNotice::NotReached:
+      return kNotReached;
+    case PrintNotice::Jammed:
+      return kJammed;
+    case PrintNotice::NeedsAttention:
+      return kNeedsAttention;
+    case PrintNotice::EndedAtPrinter:
+      return kEndedAtPrinter;
+    case PrintNotice::Refused:
+      return kRefused;
+  }
+  return kPrintFailed;
+}
+
+const BoxText& EarlierPrintWaitingBox() { return kEarlierPrintWaiting; }
+
+const WaitingBoxText& PrinterListWaitingBox() { return kPrinterListWaiting; }
 
 }  // namespace widmark

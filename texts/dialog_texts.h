@@ -62,4 +62,40 @@ const InquiryDialog& Inquiry();
 // " 印刷できませんでした。プリンターを確かめてください。" (an ASCII blank first).
 const BoxText& PrintFailedBox();
 
+// What became of a print after the print system took it, told in a box of
+// title "印刷" (each line opens with an ASCII blank):
+//   NotReached      the printer is off or cannot be reached: YesNo, cancel it?
+//   Jammed          the printer reports a paper jam: YesNo, cancel it?
+//   NeedsAttention  the printer reports another fault that stops it (no
+//                   paper, a cover open): YesNo, cancel it?
+//   EndedAtPrinter  the printer (or the print system) ended the job before
+//                   it was out: OkOnly
+//   Refused         the printer refused the document: nothing came out: OkOnly
+enum class PrintNotice { NotReached, Jammed, NeedsAttention, EndedAtPrinter, Refused };
+
+// Every notice once.
+inline constexpr PrintNotice kPrintNotices[] = {PrintNotice::NotReached, PrintNotice::Jammed,
+                                                PrintNotice::NeedsAttention,
+                                                PrintNotice::EndedAtPrinter, PrintNotice::Refused};
+
+// The box of a notice; a value outside the enumeration gives the
+// print-failure box.
+const BoxText& PrintNoticeBox(PrintNotice notice);
+
+// The question before a print while an earlier print of the program has not
+// yet come out of its printer: title "印刷", YesNo, Yes prints another copy.
+const BoxText& EarlierPrintWaitingBox();
+
+// The box that shows while the print system has not yet said which printers
+// it has: a title, lines, and the caption of its one button, which gives the
+// print up. It closes by itself once the print system has answered.
+struct WaitingBoxText {
+  std::string_view title;
+  std::span<const std::string_view> lines;
+  std::string_view button;
+};
+
+// Title "印刷", the button "キャンセル".
+const WaitingBoxText& PrinterListWaitingBox();
+
 }  // namespace widmark

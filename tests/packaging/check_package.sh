@@ -79,6 +79,10 @@ check_tree() {  # ROOT WHAT
     differing=$(compare -metric AE "$scratch/svg.png" "$icons/256x256/apps/$id.png" null: 2>&1)
     [[ $differing == 0 ]] || fail "$2: the scalable icon differs from the 256px one in $differing pixels"
   fi
+  # libcups and what it drags in load at the first print, not at every start.
+  if [[ -x $1/usr/bin/widmark ]] && ldd "$1/usr/bin/widmark" | grep -q 'libcups\.'; then
+    fail "$2: the program links libcups"
+  fi
   grep -qx "Exec=widmark" "$1/usr/share/applications/$id.desktop" || fail "$2: Exec is not widmark"
   grep -qx "Icon=$id" "$1/usr/share/applications/$id.desktop" || fail "$2: Icon is not $id"
 }
@@ -96,8 +100,8 @@ else
   # Exactly these, each once: the libraries the program links, as
   # dpkg-shlibdeps finds them, and the font of the window's glyphs. The text
   # box reads QLineEdit's private state, which binds the program to the one
-  # build of Qt that qt6-base-abi names. libcups2 tells whether the print
-  # system took a job.
+  # build of Qt that qt6-base-abi names. libcups2, loaded at the first print,
+  # tells whether the print system took a job.
   depends=$(dpkg-deb -f "${packages[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
   wanted=$(printf '%s\n' fonts-ipafont-gothic libc6 libcups2 libgcc-s1 libqt6core6 libqt6gui6 \
     libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-base-abi | sort)

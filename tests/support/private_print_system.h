@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace widmark::testing {
@@ -52,12 +53,19 @@ class PrivatePrintSystem {
 
   explicit PrivatePrintSystem(const QString& folder) : folder_(folder) {}
 
+  // What its printer prints: greys only, as the shared one's, or colour too.
+  enum class Inks { Greys, Colour };
+  friend void PrintTo(Inks inks, std::ostream* os) {
+    *os << (inks == Inks::Colour ? "colour" : "greys");
+  }
+
   // Starts it anew, its printer taking `formats` (a comma-separated list of
   // document formats; empty: PDF, PWG raster and Apple raster). Whether it
   // runs: false where the machine lacks the packages, too.
-  bool Start(const QString& formats = QString()) {
+  bool Start(const QString& formats = QString(), Inks inks = Inks::Greys) {
     QStringList arguments{QStringLiteral("start"), folder_.path()};
     if (!formats.isEmpty()) arguments << formats;
+    if (inks == Inks::Colour) arguments << QStringLiteral("colour");
     return Script(arguments) && Running();
   }
   bool Stop() { return Script({QStringLiteral("stop"), folder_.path()}); }
@@ -102,6 +110,10 @@ class PrivatePrintSystem {
   // ipp backend, marks it completed: what the printer did is the outcome of
   // the received document.
   bool CancelAtThePrinter() { return Printer({QStringLiteral("cancel")}); }
+  // Restarted, the printer refuses every document the scheduler sends it,
+  // until it is switched off and on: the scheduler marks the job completed
+  // ("Unable to add document to print job.") with nothing printed.
+  bool RefuseDocuments() { return Printer({QStringLiteral("refuse")}); }
 
   // What the printer received, oldest first.
   std::vector<ReceivedDocument> Received() const {
@@ -148,6 +160,29 @@ class PrivatePrintSystem {
   }
 
   QDir folder_;
+};
+
+// The spare print system, started anew for one test and stopped after it.
+class SparePrintSystem {
+ public:
+  SparePrintSystem() = default;
+  ~SparePrintSystem() {
+    if (started_) system_.Stop();
+  }
+  SparePrintSystem(const SparePrintSystem&) = delete;
+  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
+
+  bool Start(const QString& formats = QString(),
+             PrivatePrintSystem::Inks inks = PrivatePrintSystem::Inks::Greys) {
+    started_ = true;
+    return system_.Start(formats, inks);
+  }
+  PrivatePrintSystem& operator*() { return system_; }
+  PrivatePrintSystem* operator->() { return &system_; }
+
+ private:
+  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
+  bool started_ = false;
 };
 
 // The pages of a raster document (PWG or Apple raster, as a raster printer

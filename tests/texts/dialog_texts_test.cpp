@@ -658,5 +658,102 @@ TEST(Inquiry, YesAnswerOpensWithTheFramedWarningAndEndsWithTheJoke) {
   EXPECT_EQ(U'(', last.front());
 }
 
+// The boxes of a print: what became of its job, the question before a
+// second one, and the box that waits for the printers.
+struct PrintBox {
+  const char* name;
+  const BoxText& box;
+  ButtonSet buttons;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const PrintBox& box, std::ostream* os) { *os << box.name; }
+
+class PrintBoxes : public ::testing::TestWithParam<PrintBox> {};
+
+TEST_P(PrintBoxes, HaveTheirTitleButtonsAndLinesCodePointByCodePoint) {
+  const BoxText& box = GetParam().box;
+  EXPECT_SAME_TEXT("印刷", box.title);
+  EXPECT_EQ(box.buttons, GetParam().buttons);
+  ASSERT_EQ(box.lines.size(), GetParam().lines.size());
+  for (std::size_t i = 0; i < box.lines.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_SAME_TEXT(GetParam().lines[i], box.lines[i]);
+    // Each line opens with one ASCII blank, as the print-failure box does,
+    // and holds no other blank.
+    const std::u32string points = Points(box.lines[i]);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front(), U' ');
+    EXPECT_EQ(std::count_if(points.begin(), points.end(), IsBlank), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintBoxes,
+    ::testing::Values(
+        PrintBox{
+            "NotReached",
+            PrintNoticeBox(PrintNotice::NotReached),
+            ButtonSet::YesNo,
+            {" プリンターの電源が切れているか、プリンターにつながらないため、印刷が進みません。",
+             " この印刷を取り消しますか。",
+             " （「いいえ」を選ぶと、プリンターが使えるようになりしだい印刷されます。）"}},
+        PrintBox{"Jammed",
+                 PrintNoticeBox(PrintNotice::Jammed),
+                 ButtonSet::YesNo,
+                 {" プリンターで紙が詰まっているため、印刷が進みません。",
+                  " 詰まった紙を取り除くと、印刷が続きます。", " この印刷を取り消しますか。"}},
+        PrintBox{
+            "NeedsAttention",
+            PrintNoticeBox(PrintNotice::NeedsAttention),
+            ButtonSet::YesNo,
+            {" プリンターが印刷できない状態のため、印刷が進みません（用紙切れ、カバーが開いているなど）。",
+             " プリンターを確かめてください。", " この印刷を取り消しますか。"}},
+        PrintBox{"EndedAtPrinter",
+                 PrintNoticeBox(PrintNotice::EndedAtPrinter),
+                 ButtonSet::OkOnly,
+                 {" 印刷がプリンターで中止され、最後まで印刷されませんでした。",
+                  " プリンターを確かめてください。"}},
+        PrintBox{"Refused",
+                 PrintNoticeBox(PrintNotice::Refused),
+                 ButtonSet::OkOnly,
+                 {" プリンターがこの印刷を受け付けませんでした。何も印刷されていません。",
+                  " プリンターを確かめてください。"}},
+        PrintBox{
+            "EarlierPrintWaiting",
+            EarlierPrintWaitingBox(),
+            ButtonSet::YesNo,
+            {" 前に印刷したものが、まだプリンターから出ていません。", " もう一部印刷しますか。"}},
+        PrintBox{"Failed",
+                 PrintFailedBox(),
+                 ButtonSet::OkOnly,
+                 {" 印刷できませんでした。プリンターを確かめてください。"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PrintNoticeBox, EveryNoticeHasABoxOfItsOwnAndOnlyThoseOfAJobStillWaitingAskToCancel) {
+  std::set<const BoxText*> boxes;
+  for (PrintNotice notice : kPrintNotices) {
+    const BoxText& box = PrintNoticeBox(notice);
+    boxes.insert(&box);
+    const bool waiting = notice == PrintNotice::NotReached || notice == PrintNotice::Jammed ||
+                         notice == PrintNotice::NeedsAttention;
+    EXPECT_EQ(box.buttons, waiting ? ButtonSet::YesNo : ButtonSet::OkOnly);
+    if (waiting) {
+      EXPECT_NE(RequestOf(box).Prompt.find("この印刷を取り消しますか。"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(boxes.size(), std::size(kPrintNotices));
+  EXPECT_EQ(&PrintNoticeBox(static_cast<PrintNotice>(99)), &PrintFailedBox());
+}
+
+TEST(PrinterListWaitingBox, SaysWhatIsAskedAndOffersOnlyCancel) {
+  const WaitingBoxText& box = PrinterListWaitingBox();
+  EXPECT_SAME_TEXT("印刷", box.title);
+  EXPECT_SAME_TEXT("キャンセル", box.button);
+  ASSERT_EQ(box.lines.size(), 2u);
+  EXPECT_SAME_TEXT(" 印刷システムにプリンターの一覧を問い合わせています。", box.lines[0]);
+  EXPECT_SAME_TEXT(" しばらくお待ちください。", box.lines[1]);
+}
+
 }  // namespace
 }  // namespace widmark

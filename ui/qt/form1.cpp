@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -15,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ui/qt/accessibility.h"
@@ -27,6 +31,7 @@
 #include "ui/qt/widgets/text_box.h"
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
+#include "ui/window/commands/window_commands.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -35,9 +40,14 @@ namespace {
 QIcon ProgramIcon() {
   QIcon icon;
   // Of two images of one size Qt shows the first: the 16-colour one.
-  icon.addFile(QStringLiteral(":/icons/widmark-32x32-16.png"));
-  icon.addFile(QStringLiteral(":/icons/widmark-16x16-16.png"));
-  icon.addFile(QStringLiteral(":/icons/widmark-32x32-2.png"));
+  for (const char* path : {":/icons/widmark-32x32-16.png", ":/icons/widmark-16x16-16.png",
+                           ":/icons/widmark-32x32-2.png"}) {
+    // Read as the PNG files they are: a reader left to guess would load every
+    // image format plugin to ask whether it reads PNG better than Qt does.
+    QImageReader image(QString::fromLatin1(path), "png");
+    image.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(image.read()));
+  }
   return icon;
 }
 
@@ -153,6 +163,16 @@ Form1::Form1(QWidget* parent)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
   WarmUpFirstBoxAfterFirstPaint(*this, services_);
+
+  // What became of a print's job is told as a command of its own, once no
+  // other command runs.
+  services_.OnPrintNews([this] {
+    if (command_running_) return;
+    const std::optional<PrintNews> news = services_.TakePrintNews();
+    if (!news) return;
+    const QScopedValueRollback running(command_running_, true);
+    PrintNewsCommand(*command_services_, *news);
+  });
 }
 
 void Form1::FollowDesktopColours() {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,10 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "core/calculation_inputs.h"
+#include "texts/dialog_texts.h"
 #include "ui/qt/message_box_texts.h"
+#include "ui/qt/printing/job_watch.h"
+#include "ui/qt/printing/printer_list.h"
 #include "ui/qt/printing/window_printer.h"
 #include "ui/qt/widgets/caption_label.h"
 
@@ -105,8 +112,14 @@ class SelectableUnderPointer : public QObject {
 }  // namespace
 
 QtWindowServices::QtWindowServices(QWidget& window, QWidget& controls)
-    : window_(window), controls_(controls), close_guard_(std::make_unique<CloseGuard>(*this)) {
+    : window_(window),
+      controls_(controls),
+      close_guard_(std::make_unique<CloseGuard>(*this)),
+      follow_timer_(std::make_unique<QTimer>()) {
   window_.installEventFilter(close_guard_.get());
+  // What the threads that follow jobs found is looked at on this thread.
+  follow_timer_->setInterval(200);
+  QObject::connect(follow_timer_.get(), &QTimer::timeout, [this] { LookAtJobs(); });
 }
 
 QtWindowServices::~QtWindowServices() = default;
@@ -127,16 +140,10 @@ Control* QtWindowServices::Find(std::string_view name) const {
   return control;
 }
 
-MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
-  const bool yes_no = request.Buttons == ButtonSet::YesNo;
-  // The window is closing: the box counts as closed at once.
-  if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
-
-  OpenDialog open(*this);
+QPointer<QMessageBox> QtWindowServices::NewBox(std::string_view title, std::string_view prompt) {
   // On the heap and watched, like the print dialog.
   const QPointer<QMessageBox> box = new QMessageBox(&window_);
-  open.Shows(*box);
-  box->setWindowTitle(QString::fromUtf8(request.Title));
+  box->setWindowTitle(QString::fromUtf8(title));
   box->setFont(window_.font());  // the window's Japanese face, not the desktop's
   box->setIcon(QMessageBox::NoIcon);
   box->setTextFormat(Qt::PlainText);
@@ -147,7 +154,18 @@ MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
       label && label->textInteractionFlags() != Qt::NoTextInteraction &&
       !(label->textInteractionFlags() & ~kByMouse))
     new SelectableUnderPointer(*label);
-  box->setText(PromptText(request.Prompt));
+  box->setText(PromptText(prompt));
+  return box;
+}
+
+MessageReply QtWindowServices::ShowMessage(const MessageRequest& request) {
+  const bool yes_no = request.Buttons == ButtonSet::YesNo;
+  // The window is closing: the box counts as closed at once.
+  if (closing_) return yes_no ? MessageReply::No : MessageReply::Ok;
+
+  OpenDialog open(*this);
+  const QPointer<QMessageBox> box = NewBox(request.Title, request.Prompt);
+  open.Shows(*box);
 
   // Buttons of one role keep the order they were added in every platform's
   // layout; Yes and No roles would be swapped by some.
@@ -187,11 +205,118 @@ void QtWindowServices::SetFocus(std::string_view control) {
   if (auto* widget = Find<QWidget>(control)) widget->setFocus(Qt::OtherFocusReason);
 }
 
+QtWindowServices::Asked QtWindowServices::AskForPrinters(OpenDialog& open,
+                                                         PrintSystemPrinters& printers) {
+  const PrinterListQuestion question;
+  QElapsedTimer clock;
+  clock.start();
+  const auto step = [&] {
+    return WhilePrintersAreAsked(std::chrono::milliseconds(clock.elapsed()), times_);
+  };
+  std::optional<PrintSystemPrinters> answer = question.Answer();
+  if (!answer) {
+    // A print system that answers at once shows no box. The window paints
+    // meanwhile; what is typed waits.
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+      answer = question.Answer();
+      if (answer || step() != PrinterListWait::Quietly) wait.quit();
+    });
+    poll.start(10);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (!answer && !closing_) {
+    const WaitingBoxText& text = PrinterListWaitingBox();
+    const QPointer<QMessageBox> box = NewBox(text.title, JoinLines(text.lines));
+    open.Shows(*box);
+    QPushButton* cancel = box->addButton(QString::fromUtf8(text.button), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    bool gave_up = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, box, [&] {
+      answer = question.Answer();
+      gave_up = !answer && step() == PrinterListWait::GiveUp;
+      if (answer || gave_up) box->done(QDialog::Accepted);
+    });
+    poll.start(20);
+    box->exec();
+    const bool cancelled = !box || box->clickedButton() == cancel;
+    delete box;
+    if (gave_up) return Asked::NoAnswer;
+    if (cancelled) return Asked::Cancelled;
+  }
+  if (!answer || closing_) return Asked::Cancelled;
+  printers = std::move(*answer);
+  return Asked::Answered;
+}
+
 PrintResult QtWindowServices::PrintWindow(const Worksheet& worksheet) {
   if (closing_) return PrintResult::Cancelled;
   OpenDialog open(*this);
-  return PrintWindowWithDialog(controls_, worksheet,
-                               [&open](QDialog& dialog) { open.Shows(dialog); });
+  PrintSystemPrinters printers;
+  switch (AskForPrinters(open, printers)) {
+    case Asked::Cancelled:
+      return PrintResult::Cancelled;
+    case Asked::NoAnswer:
+      return PrintResult::Failed;
+    case Asked::Answered:
+      break;
+  }
+  std::optional<TakenJob> taken;
+  const PrintResult result =
+      PrintWindowWithDialog(controls_, worksheet,
+                            {&printers, [&open](QDialog& dialog) { open.Shows(dialog); }, &taken,
+                             times_.printer_list_bound});
+  if (taken) Follow(*taken);
+  return result;
+}
+
+void QtWindowServices::Follow(const TakenJob& job) {
+  watches_.push_back(std::make_unique<JobWatch>(job, times_, followed_));
+  follow_timer_->start();
+}
+
+void QtWindowServices::LookAtJobs() {
+  for (const auto& watch : watches_)
+    if (const int id = watch->Job().id;
+        id != 0 && std::find(followed_.begin(), followed_.end(), id) == followed_.end())
+      followed_.push_back(id);
+  std::erase_if(watches_, [](const auto& watch) { return watch->Done(); });
+  if (watches_.empty()) {
+    follow_timer_->stop();
+    return;
+  }
+  const bool news = std::any_of(watches_.begin(), watches_.end(),
+                                [](const auto& watch) { return watch->News().has_value(); });
+  if (news && news_waiting_ && FreeToTell()) news_waiting_();
+}
+
+bool QtWindowServices::FreeToTell() const {
+  return !DialogOpen() && !closing_ && window_.isVisible() && !QApplication::activeModalWidget() &&
+         !QApplication::activePopupWidget();
+}
+
+std::optional<PrintNews> QtWindowServices::TakePrintNews() {
+  if (!FreeToTell()) return std::nullopt;
+  for (const auto& watch : watches_)
+    if (std::optional<PrintNews> news = watch->News()) {
+      watch->Told(news->notice);
+      return news;
+    }
+  return std::nullopt;
+}
+
+bool QtWindowServices::EarlierPrintWaiting() {
+  return std::any_of(watches_.begin(), watches_.end(),
+                     [](const auto& watch) { return watch->Waiting(); });
+}
+
+void QtWindowServices::CancelPrint(const PrintJob& job) {
+  for (const auto& watch : watches_)
+    if (watch->Job() == job) return watch->Cancel();
+  CancelJob(job);
 }
 
 PrintTime QtWindowServices::Now() {

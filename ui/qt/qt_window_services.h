@@ -3,16 +3,26 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "ui/window/printing/print_times.h"
 #include "ui/window/window_services.h"
 
 class QDialog;
+class QMessageBox;
 class QObject;
+class QTimer;
 class QWidget;
 
 namespace widmark {
+
+class JobWatch;
+struct PrintSystemPrinters;
+struct TakenJob;
 
 // WindowServices over a Qt window whose controls carry their designed names as
 // objectName: QLineEdit text boxes, CaptionLabel labels, QPushButton buttons.
@@ -23,6 +33,13 @@ namespace widmark {
 // them opened (the print dialog's own), but no other dialog of the program;
 // the window closes once the last of them has returned. Once a close has
 // arrived, no box or dialog opens until the window is shown again.
+//
+// A print first asks the print system which printers it has, off the
+// window's thread; while it has not answered, after a moment a box of the
+// window's says so, with キャンセル, and with no answer in time the print
+// fails. A job that the print system took is followed off the window's
+// thread until it is out (see JobWatch), and what the user is to be told of
+// it waits until no box or dialog is open (OnPrintNews).
 class QtWindowServices : public WindowServices {
  public:
   // The services over `window`, whose controls are the children of
@@ -44,17 +61,41 @@ class QtWindowServices : public WindowServices {
   void SetCaption(std::string_view label, std::string_view caption) override;
   void SetVisible(std::string_view button, bool visible) override;
   void SetFocus(std::string_view control) override;
-  // The print dialog, then the page; see PrintWindowWithDialog.
+  // The print system's printers, the print dialog, then the page; see
+  // PrintWindowWithDialog.
   PrintResult PrintWindow(const Worksheet& worksheet) override;
+  bool EarlierPrintWaiting() override;
+  void CancelPrint(const PrintJob& job) override;
   PrintTime Now() override;
   void CloseWindow() override;
 
   // True while a box or the print dialog of these services is open.
   bool DialogOpen() const { return open_dialogs_ > 0; }
 
+  // How long prints wait for the print system: PrintTimes' defaults, which
+  // tests may shorten; a job already followed keeps the times it began with.
+  void SetPrintTimes(const PrintTimes& times) { times_ = times; }
+
+  // `waiting` runs on the window's thread while there is something to tell
+  // of a print's job and nothing stands in the way: no box or dialog of
+  // these services is open, nor any other modal dialog or popup, and the
+  // window is shown and not closing. It takes the news with TakePrintNews.
+  void OnPrintNews(std::function<void()> waiting) { news_waiting_ = std::move(waiting); }
+  // The news to tell now, counted as told; nothing where nothing is news any
+  // more (a fault that has cleared) or something stands in the way.
+  std::optional<PrintNews> TakePrintNews();
+
  private:
   class CloseGuard;
   class OpenDialog;
+
+  enum class Asked { Answered, Cancelled, NoAnswer };
+  Asked AskForPrinters(OpenDialog& open, PrintSystemPrinters& printers);
+  // A box over the window in the window's face, its text plain, no icon.
+  QPointer<QMessageBox> NewBox(std::string_view title, std::string_view prompt);
+  void Follow(const TakenJob& job);
+  void LookAtJobs();
+  bool FreeToTell() const;
 
   template <class Control>
   Control* Find(std::string_view name) const;
@@ -67,6 +108,11 @@ class QtWindowServices : public WindowServices {
   std::vector<QPointer<QDialog>> shown_;  // the dialogs opened, while they live
   bool closing_ = false;                  // the window was asked to close, and not shown since
   std::unique_ptr<QObject> close_guard_;
+  PrintTimes times_;
+  std::vector<std::unique_ptr<JobWatch>> watches_;  // the jobs followed, oldest first
+  std::vector<int> followed_;                       // every job id followed so far
+  std::unique_ptr<QTimer> follow_timer_;
+  std::function<void()> news_waiting_;
 };
 
 }  // namespace widmark

@@ -5,6 +5,7 @@
 
 #include "core/message.h"
 #include "core/worksheet.h"
+#include "ui/window/printing/print_job.h"
 
 namespace widmark {
 
@@ -40,6 +41,11 @@ class WindowServices {
   // `worksheet`. Returns once the page has been handed to the printer, or
   // once printing was cancelled or failed.
   virtual PrintResult PrintWindow(const Worksheet& worksheet) = 0;
+  // Whether a job that an earlier print handed the print system has not yet
+  // come out of its printer, as far as the print system says.
+  virtual bool EarlierPrintWaiting() = 0;
+  // Asks the print system to cancel `job`; returns at once.
+  virtual void CancelPrint(const PrintJob& job) = 0;
 
   // The local date and time now, which a print carries.
   virtual PrintTime Now() = 0;

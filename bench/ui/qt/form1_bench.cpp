@@ -1,7 +1,7 @@
 // How long the window takes to come up, against a bare window of as many
 // plain Qt controls and, in fresh processes, against its twin drawn by Qt's
-// stock widgets; and how long a press of "計算する" takes until its message
-// box has painted. Runs on Qt's offscreen platform.
+// stock widgets (fresh_processes/); and how long a press of "計算する" takes
+// until its message box has painted. Runs on Qt's offscreen platform.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -11,26 +11,20 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "box_paint_watch.h"
 #include "ui/qt/form1.h"
-#include "ui/qt/widgets/control_look.h"
 #include "ui/qt/widgets/window_fonts.h"
 #include "ui/window/control_table.h"
 
@@ -60,67 +54,6 @@ std::unique_ptr<QWidget> BareWindow() {
     }
     const PixelRect place = Pixels(control.rect, window->logicalDpiY());
     widget->setGeometry(place.left, place.top, place.width, place.height);
-  }
-  return window;
-}
-
-// Form1's twin drawn by Qt's stock widgets: a word-wrapped QLabel, a QLineEdit
-// or a QPushButton for every control of the same table, with the same text,
-// font, place, colours, alignment and border, stacked in the same order.
-std::unique_ptr<QWidget> StockTwin() {
-  const WindowDef& window_def = Form1Window();
-  auto window = std::make_unique<QWidget>();
-  window->setWindowTitle(QString::fromUtf8(window_def.caption));
-  window->setFont(WindowFace(window_def.font_points));
-  QPalette colours = window->palette();
-  colours.setColor(QPalette::Window, QColor(QRgb(window_def.back_colour)));
-  window->setPalette(colours);
-  window->setAutoFillBackground(true);
-  const int dpi = window->logicalDpiY();
-  window->resize(Pixels(window_def.client_width, dpi), Pixels(window_def.client_height, dpi));
-
-  for (const ControlDef* control : StackingOrder()) {
-    const QString text = QString::fromUtf8(control->text.data(), qsizetype(control->text.size()));
-    const Qt::Alignment alignment = AlignmentOf(control->alignment);
-    QWidget* widget = nullptr;
-    switch (control->kind) {
-      case ControlKind::Label: {
-        auto* label = new QLabel(text, window.get());
-        label->setWordWrap(true);
-        label->setAlignment(alignment | Qt::AlignTop);
-        if (control->sunken) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        QPalette label_colours = label->palette();
-        label_colours.setColor(QPalette::WindowText, control->text_colour == kSystemColour
-                                                         ? label_colours.color(QPalette::ButtonText)
-                                                         : QColor(QRgb(control->text_colour)));
-        label_colours.setColor(QPalette::Window, control->back_colour == kSystemColour
-                                                     ? label_colours.color(QPalette::Button)
-                                                     : QColor(QRgb(control->back_colour)));
-        label->setPalette(label_colours);
-        label->setAutoFillBackground(true);
-        widget = label;
-        break;
-      }
-      case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(text, window.get());
-        edit->setAlignment(alignment | Qt::AlignVCenter);
-        edit->setFrame(control->sunken);
-        edit->setCursorPosition(0);
-        widget = edit;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* button = new QPushButton(text, window.get());
-        button->setAutoDefault(false);
-        widget = button;
-        break;
-      }
-    }
-    widget->setObjectName(QString::fromUtf8(control->name.data(), qsizetype(control->name.size())));
-    const PixelRect place = Pixels(control->rect, dpi);
-    widget->setGeometry(place.left, place.top, place.width, place.height);
-    if (control->font.points > 0)
-      widget->setFont(WindowFace(control->font.points, control->font.bold, control->font.italic));
   }
   return window;
 }
@@ -240,29 +173,6 @@ void BM_Form1OverBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1OverBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// From the press of Command1 to the first finished paint of its message box,
-// which is then closed.
-class BoxPaintWatch : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box && event->type() == QEvent::Paint && !closing_) {
-      closing_ = box;
-      // Runs once the paint that is starting now has finished.
-      QTimer::singleShot(0, box, [this] {
-        painted_at = Clock::now();
-        closing_->defaultButton()->click();
-        closing_ = nullptr;
-      });
-    }
-    return false;
-  }
-  Clock::time_point painted_at;
-
- private:
-  QPointer<QMessageBox> closing_;
-};
-
 // Later presses: the window's first press, which is BM_FreshProcesses' to
 // time, is made before the clock starts.
 void BM_PressCalculateAgainUntilTheBoxHasPainted(benchmark::State& state) {
@@ -287,69 +197,12 @@ BENCHMARK(BM_PressCalculateAgainUntilTheBoxHasPainted)
     ->Repetitions(50)
     ->ReportAggregatesOnly(true);
 
-// Fresh processes. The benchmark starts itself again as a child that does
-// what the program does up to its first paint, for one window, and reports on
-// the descriptor kReportFd when that paint has finished; then it exits.
+// Fresh processes: the calculator (fresh_processes/form1_process.cpp) and its
+// twin (fresh_processes/stock_twin_process.cpp), programs of their own beside
+// this one, each reporting on the descriptor kReportFd once its first paint
+// has finished, or how long its first press took.
 constexpr int kReportFd = 3;
-constexpr std::string_view kChildFlag = "--child";
-constexpr const char* kForm1 = "form1";
-constexpr const char* kTwin = "twin";
-constexpr const char* kFirstPress = "press";
-constexpr std::chrono::milliseconds kPressAfter{100};
-
-std::int64_t Nanoseconds(Clock::time_point at) {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
-}
-
-[[noreturn]] void ReportAndExit(std::int64_t value) {
-  const bool written = write(kReportFd, &value, sizeof value) == ssize_t(sizeof value);
-  // Tearing the window down is not what is measured.
-  std::_Exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-// Once the event loop has moved on from the window's first paint event, the
-// window and its children have been painted.
-class FirstPaint : public QObject {
- public:
-  template <class Then>
-  FirstPaint(QWidget& window, Then then) : then_(std::move(then)) {
-    window.installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, then_);
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
-
-int RunChild(std::string_view what, int argc, char** argv) {
-  QApplication application(argc, argv);
-  SubstituteWindowFace();
-  std::unique_ptr<QWidget> window;
-  if (what == kTwin)
-    window = StockTwin();
-  else
-    window = std::make_unique<Form1>();
-  FirstPaint first_paint(*window, [&] {
-    if (what != kFirstPress) ReportAndExit(Nanoseconds(Clock::now()));
-    // A user presses a while after the window has come up, well after this.
-    QTimer::singleShot(kPressAfter, [&] {
-      auto* button = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-      BoxPaintWatch watch;
-      qApp->installEventFilter(&watch);
-      const auto start = Clock::now();
-      button->click();
-      ReportAndExit(Nanoseconds(watch.painted_at) - Nanoseconds(start));
-    });
-  });
-  window->show();
-  return application.exec();
-}
+enum class Child { Form1, Twin, FirstPress };
 
 struct ChildRun {
   bool reported = false;
@@ -357,22 +210,30 @@ struct ChildRun {
   double peak_kib = 0;
 };
 
-// Starts the child for `what` and waits for it. The child's report is a
+// The program beside this one that `child` runs, and its arguments.
+std::string ChildProgram(Child child) {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return {};
+  std::string folder(self, std::size_t(length));
+  folder.erase(folder.rfind('/') + 1);
+  return folder + (child == Child::Twin ? "widmark_fresh_twin" : "widmark_fresh_form1");
+}
+
+// Starts `program` for `child` and waits for it. The child's report is a
 // steady_clock reading, CLOCK_MONOTONIC like the one taken here before exec,
 // or for a press the time it took.
-ChildRun SpawnChild(const char* what) {
+ChildRun SpawnChild(std::string program, Child child) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], kReportFd);  // dup2 clears close-on-exec
-  char self[] = "/proc/self/exe";
-  std::string flag(kChildFlag);
-  std::string mode(what);
-  char* argv[] = {self, flag.data(), mode.data(), nullptr};
-  pid_t child = 0;
+  std::string press("--press");
+  char* argv[] = {program.data(), child == Child::FirstPress ? press.data() : nullptr, nullptr};
+  pid_t pid = 0;
   const auto start = Clock::now();
-  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   std::int64_t report = 0;
@@ -380,10 +241,11 @@ ChildRun SpawnChild(const char* what) {
   close(ends[0]);
   int status = 0;
   rusage usage{};
-  if (spawned == 0) wait4(child, &status, 0, &usage);
+  if (spawned == 0) wait4(pid, &status, 0, &usage);
   if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  const std::int64_t nanoseconds =
-      std::string_view(what) == kFirstPress ? report : report - Nanoseconds(start);
+  const std::int64_t started =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+  const std::int64_t nanoseconds = child == Child::FirstPress ? report : report - started;
   return {true, double(nanoseconds) * 1e-9, double(usage.ru_maxrss)};
 }
 
@@ -395,15 +257,16 @@ class Spawner {
  public:
   // Before anything else of main(): the fork copies little, and no threads.
   static void Start() {
+    const std::string form1 = ChildProgram(Child::Form1), twin = ChildProgram(Child::Twin);
     int requests[2], answers[2];
     if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) return;
     const pid_t pid = fork();
     if (pid == 0) {
       close(requests[1]);
       close(answers[0]);
-      char what = 0;
-      while (read(requests[0], &what, 1) == 1) {
-        const ChildRun run = SpawnChild(what == 'f' ? kForm1 : what == 't' ? kTwin : kFirstPress);
+      Child child{};
+      while (read(requests[0], &child, sizeof child) == sizeof child) {
+        const ChildRun run = SpawnChild(child == Child::Twin ? twin : form1, child);
         if (write(answers[1], &run, sizeof run) != ssize_t(sizeof run)) break;
       }
       std::_Exit(EXIT_SUCCESS);
@@ -419,9 +282,9 @@ class Spawner {
     answer_fd_ = answers[0];
   }
 
-  static ChildRun Run(const char* what) {
+  static ChildRun Run(Child child) {
     ChildRun run;
-    if (request_fd_ < 0 || write(request_fd_, what, 1) != 1 ||
+    if (request_fd_ < 0 || write(request_fd_, &child, sizeof child) != ssize_t(sizeof child) ||
         read(answer_fd_, &run, sizeof run) != ssize_t(sizeof run))
       return {};
     return run;
@@ -432,8 +295,8 @@ class Spawner {
   static inline int answer_fd_ = -1;
 };
 
-ChildRun RunFreshChild(const char* what, benchmark::State& state) {
-  const ChildRun run = Spawner::Run(what);
+ChildRun RunFreshChild(Child child, benchmark::State& state) {
+  const ChildRun run = Spawner::Run(child);
   if (!run.reported) state.SkipWithError("a fresh process did not report");
   return run;
 }
@@ -455,12 +318,13 @@ void BM_FreshProcesses(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < runs && !state.error_occurred(); ++i) {
       const bool form1_first = i % 2 == 0;
-      for (const char* what : {form1_first ? kForm1 : kTwin, form1_first ? kTwin : kForm1}) {
-        const ChildRun run = RunFreshChild(what, state);
-        (what == kForm1 ? form1_time : twin_time).push_back(run.seconds);
-        (what == kForm1 ? form1_peak : twin_peak).push_back(run.peak_kib);
+      for (const Child child :
+           {form1_first ? Child::Form1 : Child::Twin, form1_first ? Child::Twin : Child::Form1}) {
+        const ChildRun run = RunFreshChild(child, state);
+        (child == Child::Form1 ? form1_time : twin_time).push_back(run.seconds);
+        (child == Child::Form1 ? form1_peak : twin_peak).push_back(run.peak_kib);
       }
-      first_press.push_back(RunFreshChild(kFirstPress, state).seconds);
+      first_press.push_back(RunFreshChild(Child::FirstPress, state).seconds);
     }
   }
   const double form1_ms = 1e3 * Median(form1_time), twin_ms = 1e3 * Median(twin_time);
@@ -481,7 +345,6 @@ BENCHMARK(BM_FreshProcesses)->Arg(25)->Iterations(1)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QPA_PLATFORMTHEME", "");
-  if (argc == 3 && argv[1] == widmark::kChildFlag) return widmark::RunChild(argv[2], 1, argv);
   widmark::Spawner::Start();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -295,9 +295,10 @@ std::vector<std::string> ClearCalls() {
   return calls;
 }
 
-// The print reads the thirteen boxes for its worksheet before the button hides.
+// The print asks whether an earlier print waits, and reads the thirteen
+// boxes for its worksheet before the button hides.
 std::vector<std::string> PrintCalls() {
-  std::vector<std::string> calls;
+  std::vector<std::string> calls{"EarlierPrintWaiting"};
   for (Box box : kAllBoxes) calls.push_back("GetText " + BoxName(box));
   for (const char* call : {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true",
                            "SetFocus Command3"})

@@ -103,6 +103,8 @@ class MonkeyServices : public WindowServices {
     prints.push_back(result);
     return result;
   }
+  bool EarlierPrintWaiting() override { return Real().EarlierPrintWaiting(); }
+  void CancelPrint(const PrintJob& job) override { Real().CancelPrint(job); }
   void CloseWindow() override { ++close_requests; }
 
   void Forget() {

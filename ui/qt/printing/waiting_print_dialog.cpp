@@ -1,15 +1,15 @@
 #include "waiting_print_dialog.h"
 
-#include <cups/cups.h>
-
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include "cups_library.h"
 
 namespace widmark {
 
@@ -20,8 +20,9 @@ struct WaitingPrintDialog::Question {
   bool known = false;  // written before `answered`
 };
 
-WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent)
-    : QPrintDialog(printer, parent), printers_(QPrinterInfo::availablePrinterNames()) {}
+WaitingPrintDialog::WaitingPrintDialog(QPrinter* printer, QWidget* parent,
+                                       const QStringList& printers, std::chrono::milliseconds bound)
+    : QPrintDialog(printer, parent), printers_(printers), bound_(bound) {}
 
 WaitingPrintDialog::~WaitingPrintDialog() = default;
 
@@ -35,7 +36,8 @@ QString WaitingPrintDialog::ChosenPrinter() const {
 void WaitingPrintDialog::accept() {
   if (waiting_) return;  // 印刷 pressed again while waiting
   const QString chosen = ChosenPrinter();
-  if (chosen.isEmpty()) {
+  const CupsLibrary* cups = Cups();
+  if (chosen.isEmpty() || !cups) {
     QPrintDialog::accept();
     return;
   }
@@ -43,10 +45,10 @@ void WaitingPrintDialog::accept() {
   auto question = std::make_shared<Question>();
   // The thread finds the scheduler as this one does (CUPS_SERVER, the client
   // configuration) and asks what Qt's accept() asks first.
-  std::thread([question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+  std::thread([cups, question, name = chosen.section(QLatin1Char('/'), 0, 0).toStdString()] {
+    cups_dest_t* dest = cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     question->known = dest != nullptr;
-    cupsFreeDests(dest ? 1 : 0, dest);
+    cups->cupsFreeDests(dest ? 1 : 0, dest);
     question->answered = true;
   }).detach();
 
@@ -55,8 +57,12 @@ void WaitingPrintDialog::accept() {
   setCursor(Qt::BusyCursor);
   QEventLoop wait;
   QTimer poll;
+  QElapsedTimer clock;
+  clock.start();
+  bool too_long = false;
   QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-    if (!self || cancelled_ || question->answered) wait.quit();
+    too_long = clock.elapsed() >= bound_.count();
+    if (!self || cancelled_ || question->answered || too_long) wait.quit();
   });
   poll.start(20);
   wait.exec();
@@ -66,7 +72,7 @@ void WaitingPrintDialog::accept() {
 
   if (cancelled_) {
     QPrintDialog::reject();
-  } else if (question->known) {
+  } else if (question->answered && question->known) {
     QPrintDialog::accept();
   } else {
     unreachable_ = true;

@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QStringList>
+#include <chrono>
 
 namespace widmark {
 
@@ -11,11 +12,13 @@ namespace widmark {
 // accept() asks the scheduler on the window's thread and a scheduler that has
 // stopped answering would freeze the window for as long as libcups waits.
 // Cancel while waiting cancels; a scheduler that does not know the printer,
-// cannot be reached or gives no answer in libcups' time closes the dialog as
+// cannot be reached or gives no answer within `bound` closes the dialog as
 // a failed print (Unreachable()).
 class WaitingPrintDialog : public QPrintDialog {
  public:
-  WaitingPrintDialog(QPrinter* printer, QWidget* parent);
+  // `printers`: the print system's printers, as the dialog lists them.
+  WaitingPrintDialog(QPrinter* printer, QWidget* parent, const QStringList& printers,
+                     std::chrono::milliseconds bound);
   ~WaitingPrintDialog() override;
 
   void accept() override;
@@ -32,7 +35,8 @@ class WaitingPrintDialog : public QPrintDialog {
   // The printer the dialog has chosen, if it is one of the print system's.
   QString ChosenPrinter() const;
 
-  QStringList printers_;  // the print system's printers as the dialog opened
+  QStringList printers_;  // the print system's printers
+  std::chrono::milliseconds bound_;
   bool waiting_ = false, cancelled_ = false, unreachable_ = false;
 };
 

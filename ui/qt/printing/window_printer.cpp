@@ -11,12 +11,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <chrono>
 
+#include "colour_choice.h"
 #include "page_painter.h"
 #include "print_job_check.h"
 #include "printer_pages.h"
+#include "printer_texts.h"
 #include "ui/window/window_identity.h"
 #include "waiting_print_dialog.h"
+#include "whole_print.h"
 
 namespace widmark {
 namespace {
@@ -85,7 +89,9 @@ void OfferPdfFile(QPrinter& printer) {
   printer.setOutputFileName(QDir(folder).filePath(kDocumentName + QStringLiteral(".pdf")));
 }
 
-PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
+                            std::optional<TakenJob>* taken) {
+  PrintEveryPage(printer);
   if (!printer.outputFileName().isEmpty())
     return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
                ? PrintResult::Printed
@@ -96,14 +102,21 @@ PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet&
   if (!painter.begin(&pages)) return PrintResult::Failed;
   const bool painted = PaintPages(
       painter, printer, PageArea(printer.pageLayout(), printer.resolution()), window, worksheet);
+  // Qt's engine for CUPS makes the job inside end().
+  const auto handed = std::chrono::steady_clock::now();
   if (!painter.end() || !painted || !PrintSystemTookTheJob(printer)) return PrintResult::Failed;
   const QPrinter::PrinterState state = printer.printerState();
-  return state == QPrinter::Error || state == QPrinter::Aborted ? PrintResult::Failed
-                                                                : PrintResult::Printed;
+  if (state == QPrinter::Error || state == QPrinter::Aborted) return PrintResult::Failed;
+  if (taken && printer.outputFormat() == QPrinter::NativeFormat)
+    *taken =
+        TakenJob{printer.printerName().section(QLatin1Char('/'), 0, 0), printer.docName(), handed};
+  return PrintResult::Printed;
 }
 
 PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
-                                  const std::function<void(QDialog&)>& opened) {
+                                  const DialogPrint& with) {
+  const PrintSystemPrinters asked = with.printers ? PrintSystemPrinters() : PrintersAsQtSeesThem();
+  const PrintSystemPrinters& printers = with.printers ? *with.printers : asked;
   QPrinter printer(QPrinter::HighResolution);  // the default printer, if there is one
   printer.setDocName(kDocumentName);
   printer.setCreator(kDocumentName);
@@ -111,20 +124,24 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
 
   // On the heap and watched: a dialog on the stack would be freed twice if
   // the window took its children with it while the dialog is open.
-  const QPointer<WaitingPrintDialog> dialog = new WaitingPrintDialog(&printer, &window);
+  const QPointer<WaitingPrintDialog> dialog =
+      new WaitingPrintDialog(&printer, &window, printers.Names(), with.answer_bound);
   dialog->setWindowTitle(QStringLiteral("印刷"));
-  // The pages belong together: no ranges, no selection.
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (opened) opened(*dialog);
+  OfferOnlyWholePrints(*dialog);
+  OfferColourChoice(*dialog, printers);
+  ShowPrinterTextsInJapanese(*dialog);
+  if (with.opened) with.opened(*dialog);
   const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
   const bool unreachable = dialog && dialog->Unreachable();
+  if (accepted) ApplyColourChoice(*dialog, printer);
   delete dialog;
   if (unreachable) return PrintResult::Failed;
   if (!accepted) return PrintResult::Cancelled;
   // PDF output with no file would print nothing at all.
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
     return PrintResult::Failed;
-  return PrintWindowPage(printer, window, worksheet);
+  return PrintWindowPage(printer, window, worksheet, with.taken);
 }
 
 }  // namespace widmark

@@ -2,9 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "core/worksheet.h"
+#include "printer_list.h"
+#include "taken_job.h"
+#include "ui/window/printing/print_times.h"
 #include "ui/window/window_services.h"
 
 class QDialog;
@@ -13,6 +18,19 @@ class QWidget;
 
 namespace widmark {
 
+// What a print through the dialog may be given, and what it hands back.
+struct DialogPrint {
+  // What the print system said of its printers just before (see
+  // PrinterListQuestion); null: the dialog asks Qt for them, on this thread.
+  const PrintSystemPrinters* printers = nullptr;
+  // Hears of the dialog before it shows.
+  std::function<void(QDialog&)> opened;
+  // Where a job that the print system took is told.
+  std::optional<TakenJob>* taken = nullptr;
+  // How long 印刷 waits for the scheduler to answer for the chosen printer.
+  std::chrono::milliseconds answer_bound = PrintTimes().printer_list_bound;
+};
+
 // Opens the standard print dialog with the default printer chosen, where the
 // user may also pick another printer or a PDF file, and prints `window` as
 // it is currently shown, scaled with its proportions kept, and `worksheet`
@@ -20,17 +38,18 @@ namespace widmark {
 // Cancelled when the dialog is cancelled; Failed when the printer or the
 // file refused the page, or the scheduler gave no answer (the dialog waits
 // for it without freezing the window, see WaitingPrintDialog); Printed once
-// the page has been handed over. `opened`, if given, hears of the dialog
-// before it shows.
+// the page has been handed over.
 PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
-                                  const std::function<void(QDialog&)>& opened = {});
+                                  const DialogPrint& with = {});
 
 // Prints the page onto a printer that is set up already, without a dialog.
 // A printer with an output file gets a PDF file that is either complete or
 // not written at all (see WritePdfFile); any other printer is Failed when it
 // cannot begin, cannot end, or reports an error or an abort, or when the
-// print system did not take the job.
-PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet);
+// print system did not take the job. A job that the print system took is
+// told in `taken`, if given.
+PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
+                            std::optional<TakenJob>* taken = nullptr);
 
 // The pages as a PDF document in memory, laid out as `printer` would lay
 // them out (paper, orientation, margins, resolution, title, colour or

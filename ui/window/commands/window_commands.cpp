@@ -74,6 +74,9 @@ void ClearCommand(WindowServices& window) {
 }
 
 void PrintCommand(WindowServices& window) {
+  if (window.EarlierPrintWaiting() &&
+      window.ShowMessage(RequestOf(EarlierPrintWaitingBox())) != MessageReply::Yes)
+    return;
   const Worksheet worksheet = MakeWorksheet(ReadInputTexts(window), window.Now(), kVersion);
 
   PrintResult result = PrintResult::Failed;
@@ -82,6 +85,12 @@ void PrintCommand(WindowServices& window) {
     result = window.PrintWindow(worksheet);
   }
   if (result == PrintResult::Failed) window.ShowMessage(RequestOf(PrintFailedBox()));
+}
+
+void PrintNewsCommand(WindowServices& window, const PrintNews& news) {
+  const BoxText& box = PrintNoticeBox(news.notice);
+  const MessageReply reply = window.ShowMessage(RequestOf(box));
+  if (box.buttons == ButtonSet::YesNo && reply == MessageReply::Yes) window.CancelPrint(news.job);
 }
 
 void CloseCommand(WindowServices& window) { window.CloseWindow(); }

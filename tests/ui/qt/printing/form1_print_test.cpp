@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/worksheet.h"
+#include "page_colours.h"
 #include "poppler_reading.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/printing/page_painter.h"
@@ -170,19 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Paper{"Statement", QPageSize::Statement, QPageLayout::Portrait},
                       Paper{"StatementLandscape", QPageSize::Statement, QPageLayout::Landscape}),
     [](const auto& test) { return std::string(test.param.name); });
-
-// Whether a pixel is a shade of grey, to the rounding of the renderer.
-bool IsGrey(QRgb pixel) {
-  const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-  return std::max({r, g, b}) - std::min({r, g, b}) <= 2;
-}
-
-int ColouredPixels(const QImage& image) {
-  int coloured = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) coloured += !IsGrey(image.pixel(x, y));
-  return coloured;
-}
 
 TEST_F(PrintedForm1, InGreyscaleHasNoColourAndInColourHasIt) {
   const QString grey = Print(QPageSize::A4, QPageLayout::Portrait, QPrinter::GrayScale);

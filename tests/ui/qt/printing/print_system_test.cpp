@@ -1,8 +1,10 @@
 // Prints through the real window and dialog into a real print system: the
 // tests' own scheduler (tests/support/private-print-system) whose default
 // queue is a driverless IPP Everywhere printer. What the scheduler did is
-// read back from it, and the page from what the printer received. Last, the
-// printer's own misbehaviours, which tests of prints that go wrong use.
+// read back from it, and the page from what the printer received. Then
+// what the dialog offers, and in what words, for a printer of greys and one
+// of colour too. Last, the printer's own misbehaviours, which tests of
+// prints that go wrong use.
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -12,32 +14,44 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/worksheet.h"
+#include "page_colours.h"
+#include "print_system_jobs.h"
 #include "support/private_print_system.h"
 #include "support/text_compare.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/printing/cups_job_options.h"
 #include "ui/qt/printing/waiting_print_dialog.h"
+#include "ui/qt/startup.h"
 #include "ui/qt/support/modal_watch.h"
+#include "ui/qt/support/print_dialog_walk.h"
 #include "ui/window/control_table.h"
+#include "ui/window/printing/print_times.h"
 
 namespace widmark::testing {
 namespace {
@@ -45,38 +59,21 @@ namespace {
 const char* const kQueue = PrivatePrintSystem::kQueue;
 const char* const kRefusingQueue = PrivatePrintSystem::kRefusingQueue;
 
-struct Job {
-  int id;
-  ipp_jstate_t state;
-  std::string title;
-};
-
-std::vector<Job> JobsOf(const char* queue) {
-  cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
-  std::vector<Job> list;
-  for (int i = 0; i < count; ++i) list.push_back({jobs[i].id, jobs[i].state, jobs[i].title});
-  cupsFreeJobs(count, jobs);
-  return list;
-}
-
-// The jobs of `queue` that are not in `before`, once none of them is still
-// pending or processing (or after 60 s).
-std::vector<Job> NewJobsSettled(const char* queue, const std::vector<Job>& before) {
-  QElapsedTimer clock;
-  clock.start();
-  for (;;) {
-    std::vector<Job> fresh;
-    for (const Job& job : JobsOf(queue)) {
-      bool known = false;
-      for (const Job& old : before) known = known || old.id == job.id;
-      if (!known) fresh.push_back(job);
-    }
-    bool settled = true;
-    for (const Job& job : fresh) settled = settled && job.state >= IPP_JSTATE_STOPPED;
-    if (settled || clock.elapsed() > 60000) return fresh;
-    QTest::qWait(100);
+// The job's attribute `name` as the scheduler keeps it, if it has one.
+std::optional<std::string> JobAttribute(int job, const char* name) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+  std::optional<std::string> value;
+  if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+    char text[256];
+    ippAttributeString(attribute, text, sizeof text);
+    value = text;
   }
+  ippDelete(response);
+  return value;
 }
 
 std::optional<QString> RunTool(const QString& program, const QStringList& arguments) {
@@ -86,6 +83,27 @@ std::optional<QString> RunTool(const QString& program, const QStringList& argume
       process.exitCode() != 0)
     return std::nullopt;
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The number of pages of the PDF document `pdf`, as pdfinfo counts them.
+std::optional<int> PageCountOf(const QString& pdf) {
+  const auto info = RunTool(QStringLiteral(WIDMARK_PDFINFO), {pdf});
+  const auto match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.value_or(QString()));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toInt();
+}
+
+// The first page of the PDF document `pdf` as poppler draws it.
+QImage FirstPage(const QString& pdf) {
+  const QTemporaryDir folder;
+  const QString stem = folder.filePath(QStringLiteral("page"));
+  if (!RunTool(QStringLiteral(WIDMARK_PDFTOPPM),
+               {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem}))
+    return {};
+  return QImage(stem + QStringLiteral(".png"));
 }
 
 QString WithoutBlanks(QString text) {
@@ -244,27 +262,60 @@ TEST_F(PrintSystem, AQueueThatRejectsJobsGivesTheFailureBox) {
   EXPECT_EQ(system_.Received().size(), received);
 }
 
-// The spare print system, started anew for one test and stopped after it.
-class SparePrintSystem {
- public:
-  SparePrintSystem() = default;
-  ~SparePrintSystem() {
-    if (started_) system_.Stop();
-  }
-  SparePrintSystem(const SparePrintSystem&) = delete;
-  SparePrintSystem& operator=(const SparePrintSystem&) = delete;
+// The options handed to the print system with a job stay name and value in
+// pairs as one is set or taken away.
+TEST_F(PrintSystem, JobOptionsStayInPairs) {
+  QPrinter printer;  // of the print system: Qt's CUPS engine
+  printer.setPrinterName(QString::fromLatin1(kQueue));
+  ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+  SetJobOption(printer, QStringLiteral("page-set"), QStringLiteral("even"));
+  SetJobOption(printer, QStringLiteral("page-ranges"), QStringLiteral("page-set"));
+  SetJobOption(printer, QStringLiteral("number-up"), QStringLiteral("2"));
+  SetJobOption(printer, QStringLiteral("page-set"), QStringLiteral("odd"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(),
+            std::string("page-set odd page-ranges page-set number-up 2"));
+  ClearJobOption(printer, QStringLiteral("page-set"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(),
+            std::string("page-ranges page-set number-up 2"));
+  ClearJobOption(printer, QStringLiteral("page-set"));  // a value, not a name
+  ClearJobOption(printer, QStringLiteral("page-ranges"));
+  EXPECT_EQ(JobOptions(printer).join(u' ').toStdString(), std::string("number-up 2"));
+}
 
-  bool Start(const QString& formats = QString()) {
-    started_ = true;
-    return system_.Start(formats);
-  }
-  PrivatePrintSystem& operator*() { return system_; }
-  PrivatePrintSystem* operator->() { return &system_; }
-
- private:
-  PrivatePrintSystem system_ = PrivatePrintSystem::Spare();
-  bool started_ = false;
-};
+// What a user chose in the dialog, made by the test since the dialog no
+// longer offers it: a range of pages and the even ones of it, which the
+// print system would be asked for and which make a job of no pages here.
+TEST_F(PrintSystem, APickOfPagesMadeAnywayStillPrintsEveryPage) {
+  const auto before = JobsOf(kQueue);
+  const size_t received = system_.Received().size();
+  bool offered = true;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* page_set = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    offered = IsOffered(dialog, range) || IsOffered(dialog, page_set);
+    if (range && from && to && page_set) {
+      range->setChecked(true);
+      from->setValue(2);
+      to->setValue(2);
+      page_set->setCurrentIndex(2);  // even pages
+    } else {
+      ADD_FAILURE() << "Qt's dialog has no print range or page set to pick";
+    }
+    dialog.accept();
+  });
+  EXPECT_FALSE(offered);
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "page-set"), std::nullopt);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "page-ranges"), std::nullopt);
+  const auto documents = ReceivedSince(system_, received);
+  ASSERT_EQ(documents.size(), 1u) << "the printer received no document or several";
+  EXPECT_EQ(PageCountOf(documents[0].path), 1);
+}
 
 // While the dialog waits for a hung scheduler: whether the window's thread
 // kept running timers and painting the window, and the dialog waiting.
@@ -306,10 +357,11 @@ class OwnPrintSystem : public PrintSystem {
   void SetUp() override {
     PrintSystem::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(spare_.Start(Formats()));
+    ASSERT_TRUE(spare_.Start(Formats(), Inks()));
     spare_->Use();
   }
   virtual QString Formats() const { return QString(); }
+  virtual PrivatePrintSystem::Inks Inks() const { return PrivatePrintSystem::Inks::Greys; }
 
   SparePrintSystem spare_;
 };
@@ -337,6 +389,32 @@ TEST_F(OwnPrintSystem, AHungSchedulerKeepsTheWindowAnsweringAndThePrintGoesOnOnc
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
   EXPECT_EQ(spare_->Received().size(), 1u);
+}
+
+// A scheduler that hangs as 印刷 is pressed and stays away: the print fails
+// once the bound has passed (shortened here), not after libcups' minute.
+TEST_F(OwnPrintSystem, AHungSchedulerThatStaysAwayFailsThePrintAtTheBound) {
+  PrintTimes times;
+  times.printer_list_bound = std::chrono::seconds(2);
+  form_.Services().SetPrintTimes(times);
+  const auto before = JobsOf(kQueue);
+  QElapsedTimer clock;
+  qint64 pressed_at = -1;
+  clock.start();
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    EXPECT_TRUE(spare_->SignalScheduler(SIGSTOP));
+    pressed_at = clock.elapsed();
+    dialog.accept();
+  });
+  const qint64 returned_at = clock.elapsed();
+  EXPECT_TRUE(spare_->SignalScheduler(SIGCONT));
+  ASSERT_GE(pressed_at, 0);
+  EXPECT_GE(returned_at - pressed_at, 2000) << "gave up before the bound";
+  EXPECT_LT(returned_at - pressed_at, 10000) << "waited past the bound";
+  ExpectTheFailureBox(press);
+  QTest::qWait(1500);  // the scheduler back, had anything been sent
+  EXPECT_TRUE(NewJobsSettled(kQueue, before).empty());
+  EXPECT_TRUE(spare_->Received().empty());
 }
 
 TEST_F(OwnPrintSystem, CancelWhileTheSchedulerHangsPrintsNothing) {
@@ -375,6 +453,110 @@ TEST_F(RasterPrintSystem, APrintOnARasterPrinterArrivesAsOnePageWithInk) {
   EXPECT_EQ(raster->inked, 1) << "the page came out blank";
 }
 
+// Colour or greys, chosen in the options tab for a printer that prints both.
+class ColourChoice : public OwnPrintSystem, public ::testing::WithParamInterface<bool> {
+ protected:
+  PrivatePrintSystem::Inks Inks() const override { return PrivatePrintSystem::Inks::Colour; }
+};
+
+TEST_P(ColourChoice, ReachesTheJobAndItsPages) {
+  const bool greys = GetParam();
+  const auto before = JobsOf(kQueue);
+  bool offered = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    auto* choice = dialog.findChild<QRadioButton*>(greys ? QStringLiteral("grayscale")
+                                                         : QStringLiteral("color"));
+    offered = IsOffered(dialog, choice);
+    if (choice) choice->click();
+    dialog.accept();
+  });
+  EXPECT_TRUE(offered) << "no colour choice in the dialog";
+  EXPECT_EQ(press.box_count, 0) << press.box_prompt;
+  const auto jobs = NewJobsSettled(kQueue, before);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(jobs[0].id, "print-color-mode"), greys ? "monochrome" : "color");
+  const auto documents = spare_->Received();
+  ASSERT_EQ(documents.size(), 1u);
+  ASSERT_EQ(documents[0].format, QStringLiteral("application/pdf"));
+  const QImage page = FirstPage(documents[0].path);
+  ASSERT_FALSE(page.isNull());
+  if (greys)
+    EXPECT_EQ(ColouredPixels(page), 0);
+  else
+    EXPECT_GT(ColouredPixels(page), 50) << "the window's red and blue captions";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColourChoice, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Greys" : "Colour"; });
+
+// The dialog for a printer of greys only, the shared print system's, and
+// for one of colour too, a spare one's.
+class EachPrinter : public PrintSystem,
+                    public ::testing::WithParamInterface<PrivatePrintSystem::Inks> {
+ protected:
+  void SetUp() override {
+    PrintSystem::SetUp();
+    if (IsSkipped() || HasFatalFailure() || GetParam() == PrivatePrintSystem::Inks::Greys) return;
+    ASSERT_TRUE(spare_.Start(QString(), GetParam()));
+    spare_->Use();
+  }
+
+  SparePrintSystem spare_;
+};
+
+std::string InksCase(const ::testing::TestParamInfo<PrivatePrintSystem::Inks>& test) {
+  return test.param == PrivatePrintSystem::Inks::Colour ? "ColourPrinter" : "GreysPrinter";
+}
+
+// The choice of colour or greys is offered for a printer that prints both,
+// and only for one.
+using ColourOffer = EachPrinter;
+
+TEST_P(ColourOffer, OnlyForAPrinterOfBoth) {
+  bool offered = false;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    offered = IsOffered(dialog, dialog.findChild<QWidget*>(QStringLiteral("colorMode")));
+    dialog.reject();
+  });
+  EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
+  EXPECT_EQ(offered, GetParam() == PrivatePrintSystem::Inks::Colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, ColourOffer,
+                         ::testing::Values(PrivatePrintSystem::Inks::Greys,
+                                           PrivatePrintSystem::Inks::Colour),
+                         InksCase);
+
+// The print dialog, its printer properties and its file dialog in Japanese,
+// with the program's translations installed as main() installs them.
+using DialogTexts = EachPrinter;
+
+TEST_P(DialogTexts, AreJapanese) {
+  UntranslatedTexts untranslated;  // asked last: what no translation has
+  QCoreApplication::installTranslator(&untranslated);
+  ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance()));
+  // The change of language reaches the widgets, as it does before main()'s
+  // first window; arriving later, it would give Qt's 印刷 button its "OK" back.
+  QCoreApplication::processEvents();
+  QList<ShownText> texts;
+  int opened = 0;
+  const PrintPress press = PressPrint(form_, [&](QDialog& dialog) {
+    texts = EveryTextOf(static_cast<QPrintDialog&>(dialog), &opened);
+    dialog.reject();
+  });
+  EXPECT_EQ(press.chosen, QString::fromLatin1(kQueue));
+  EXPECT_EQ(opened, 2) << "the properties and the file dialog";
+  EXPECT_GT(texts.size(), 100);
+  EXPECT_EQ(EnglishOf(texts), "");
+  EXPECT_EQ(untranslated.Texts(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, DialogTexts,
+                         ::testing::Values(PrivatePrintSystem::Inks::Greys,
+                                           PrivatePrintSystem::Inks::Colour),
+                         InksCase);
+
 // The printer's misbehaviours, which tests of prints that go wrong stand on:
 // each sends a small PDF straight through libcups to the spare print system
 // and follows its job.
@@ -396,11 +578,7 @@ class Printer : public ::testing::Test {
   int Send() {
     return cupsPrintFile(kQueue, QFile::encodeName(Document()).constData(), "page", 0, nullptr);
   }
-  std::optional<ipp_jstate_t> StateOf(int job) {
-    for (const Job& each : JobsOf(kQueue))
-      if (each.id == job) return each.state;
-    return std::nullopt;
-  }
+  std::optional<ipp_jstate_t> StateOf(int job) { return testing::StateOf(kQueue, job); }
   // The state of `job` once it has left pending and processing (or after 60 s).
   std::optional<ipp_jstate_t> Settled(int job) {
     const auto jobs = NewJobsSettled(kQueue, {});
@@ -517,6 +695,25 @@ TEST_F(Printer, JammedHoldsTheJobUntilTheJamIsCleared) {
   ASSERT_TRUE(spare_->PrintNormally());
   EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
   EXPECT_EQ(spare_->Received()[0].outcome, QStringLiteral("printed"));
+}
+
+// A printer that no longer takes the format its queue was set up for: the
+// scheduler calls the job completed, says why only in its message, and
+// nothing is printed.
+TEST_F(Printer, RefusingItsDocumentsEndsTheJobCompletedWithNothingPrinted) {
+  ASSERT_TRUE(spare_->RefuseDocuments());
+  const int job = Send();
+  ASSERT_GT(job, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(job), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(job, "job-printer-state-message"), "Unable to add document to print job.");
+  EXPECT_TRUE(spare_->Received().empty());
+  // Off and on again, it takes them.
+  ASSERT_TRUE(spare_->SwitchPrinterOff());
+  ASSERT_TRUE(spare_->SwitchPrinterOn());
+  const int next = Send();
+  ASSERT_GT(next, 0) << cupsLastErrorString();
+  EXPECT_EQ(Settled(next), IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(spare_->Received().size(), 1u);
 }
 
 // Cancelled from the printer's panel, a jammed job or one printing slowly.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation.h"
@@ -40,7 +42,9 @@
 #include "support/input_boxes.h"
 #include "support/tiny_filesystem.h"
 #include "ui/qt/printing/page_painter.h"
+#include "ui/qt/printing/whole_print.h"
 #include "ui/qt/support/fresh_home.h"
+#include "ui/qt/support/print_dialog_walk.h"
 
 namespace widmark {
 namespace {
@@ -832,15 +836,17 @@ TEST(OfferPdfFile, WithAReadOnlyHomeFolderOffersTheTemporaryFolder) {
   EXPECT_EQ(Offered(), OfferedInTheTemporaryFolder());
 }
 
-// Answers the print dialog once it is open; gives up after a while so that a
-// dialog that never opens cannot hang the test.
-void AnswerPrintDialog(bool accept, bool* answered) {
+// Answers the print dialog once it is open, after `look` has seen it; gives
+// up after a while so that a dialog that never opens cannot hang the test.
+void AnswerPrintDialog(bool accept, bool* answered,
+                       const std::function<void(QPrintDialog&)>& look = {}) {
   auto* timer = new QTimer;
   int tries = 0;
   QObject::connect(timer, &QTimer::timeout, [=]() mutable {
     if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
       *answered = true;
       timer->deleteLater();
+      if (look) look(*dialog);
       accept ? dialog->accept() : dialog->reject();
     } else if (++tries > 200) {
       timer->deleteLater();
@@ -870,6 +876,45 @@ TEST_F(PrintDialog, CancelledPrintsNothing) {
             PrintResult::Cancelled);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(QFile::exists(home.FilePath(kOfferedName)));
+}
+
+// Qt shows its print range and page set even when asked for no range; copies,
+// sides and colour stay.
+TEST_F(PrintDialog, OffersNothingThatPicksPagesButTheRest) {
+  FreshHome home;
+  TestWindow window;
+  bool answered = false;
+  std::vector<std::pair<std::string, bool>> offered;
+  AnswerPrintDialog(false, &answered, [&](QPrintDialog& dialog) {
+    for (const char* name : {"gbPrintRange", "printRange", "pagesRadioButton", "printCurrentPage",
+                             "printSelection", "pageSetCombo", "copies", "duplex", "colorMode"})
+      offered.emplace_back(
+          name, IsOffered(dialog, dialog.findChild<QWidget*>(QString::fromLatin1(name))));
+  });
+  EXPECT_EQ(PrintWindowWithDialog(window, MakeWorksheet(InitialInputTexts(), kPrintedAt, kVersion)),
+            PrintResult::Cancelled);
+  ASSERT_TRUE(answered);
+  const std::vector<std::pair<std::string, bool>> expected{{"gbPrintRange", false},
+                                                           {"printRange", false},
+                                                           {"pagesRadioButton", false},
+                                                           {"printCurrentPage", false},
+                                                           {"printSelection", false},
+                                                           {"pageSetCombo", false},
+                                                           {"copies", true},
+                                                           {"duplex", true},
+                                                           {"colorMode", true}};
+  EXPECT_EQ(offered, expected);
+}
+
+TEST(PrintEveryPage, UndoesAPickOfPages) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+  PrintEveryPage(printer);
+  EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+  EXPECT_TRUE(printer.pageRanges().isEmpty());
+  EXPECT_EQ(printer.fromPage(), 0);
 }
 
 TEST_F(PrintDialog, WithoutPrintersOffersAPdfFileAndPrintsIntoIt) {

@@ -52,6 +52,14 @@ class ScriptedMessages : public WindowServices {
     printed.push_back(worksheet);
     return PrintResult::Cancelled;  // no print dialog in a test
   }
+  bool EarlierPrintWaiting() override {
+    calls.push_back("EarlierPrintWaiting");
+    return window_.EarlierPrintWaiting();
+  }
+  void CancelPrint(const PrintJob& job) override {
+    calls.push_back("CancelPrint " + job.printer + " " + std::to_string(job.id));
+    window_.CancelPrint(job);
+  }
   PrintTime Now() override { return window_.Now(); }
   void CloseWindow() override {
     calls.push_back("CloseWindow");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/version.h"
 #include "core/worksheet.h"
 #include "support/text_compare.h"
+#include "texts/dialog_texts.h"
 #include "ui/window/commands/calculate_command.h"
 #include "ui/window/support/recording_window_services.h"
 
@@ -97,8 +100,9 @@ void PrintTo(PrintResult result, std::ostream* out) { *out << ResultName(result)
 
 namespace {
 
-// The events of a print, after the reads of the input boxes.
-constexpr std::size_t kHidden = kInputCount;  // the print button hides
+// The events of a print, after the question whether an earlier print
+// waits and the reads of the input boxes.
+constexpr std::size_t kHidden = 1 + kInputCount;  // the print button hides
 constexpr std::size_t kPrinted = kHidden + 1;
 constexpr std::size_t kShown = kPrinted + 1;  // the button is back
 constexpr std::size_t kFocused = kShown + 1;
@@ -114,9 +118,11 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
 
   EXPECT_FALSE(visible_while_printing);
   EXPECT_TRUE(window.visible["Command3"]);
-  // The thirteen boxes are read first, then the button hides for the print.
+  // Whether an earlier print waits is asked first, then the thirteen boxes
+  // are read, then the button hides for the print.
   ASSERT_GE(window.events.size(), kShown + 1);
-  for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
+  EXPECT_EQ(window.events[0].kind, Kind::EarlierPrintWaiting);
+  for (std::size_t i = 1; i <= kInputCount; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
   EXPECT_EQ(window.events[kHidden].kind, Kind::SetVisible);
   EXPECT_EQ(window.events[kHidden].control, "Command3");
   EXPECT_FALSE(window.events[kHidden].visible);
@@ -231,6 +237,104 @@ TEST(PrintCommand, PrintsTheWorksheetOfTheThirteenBoxesWithTheClockAndVersion) {
   ASSERT_NE(printed_at, nullptr);
   EXPECT_SAME_TEXT("2027年3月4日 05:06:07", printed_at->value);
 }
+
+// While a job of an earlier print has not yet come out, the print asks
+// first; only Yes prints another copy.
+struct EarlierPrint {
+  const char* name;
+  MessageReply reply;
+  bool prints;
+};
+
+void PrintTo(const EarlierPrint& case_, std::ostream* out) { *out << case_.name; }
+
+class PrintWhileAnEarlierWaits : public ::testing::TestWithParam<EarlierPrint> {};
+
+TEST_P(PrintWhileAnEarlierWaits, AsksFirstAndPrintsOnlyOnYes) {
+  RecordingWindowServices window;
+  window.earlier_print_waiting = true;
+  window.replies.push_back(GetParam().reply);
+  bool hidden_while_asked = false;
+  window.on_show = [&](const MessageRequest&) { hidden_while_asked = !window.visible["Command3"]; };
+  PrintCommand(window);
+
+  const auto shown = window.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], RequestOf(EarlierPrintWaitingBox()));
+  EXPECT_SAME_TEXT("印刷", shown[0].Title);
+  EXPECT_SAME_TEXT(
+      " 前に印刷したものが、まだプリンターから出ていません。\r\n もう一部印刷しますか。",
+      shown[0].Prompt);
+  EXPECT_EQ(shown[0].Buttons, ButtonSet::YesNo);
+  EXPECT_FALSE(hidden_while_asked) << "asked with the print button hidden";
+  ASSERT_GE(window.events.size(), 2u);
+  EXPECT_EQ(window.events[0].kind, Kind::EarlierPrintWaiting);
+  EXPECT_EQ(window.events[1].kind, Kind::ShowMessage);
+  EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), GetParam().prints ? 1u : 0u);
+  if (!GetParam().prints) {
+    EXPECT_EQ(window.events.size(), 2u) << "nothing read, hidden or printed";
+    EXPECT_TRUE(window.visible["Command3"]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PrintWhileAnEarlierWaits,
+                         ::testing::Values(EarlierPrint{"Yes", MessageReply::Yes, true},
+                                           EarlierPrint{"No", MessageReply::No, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What became of a print's job: its box, and, where the box asks whether to
+// cancel the job, a cancel of that job on Yes only.
+struct News {
+  PrintNotice notice;
+  std::optional<MessageReply> reply;  // none for a box of OK only
+  bool cancels;
+};
+
+std::string NewsName(const ::testing::TestParamInfo<News>& test) {
+  constexpr const char* kNames[] = {"NotReached", "Jammed", "NeedsAttention", "EndedAtPrinter",
+                                    "Refused"};
+  const std::optional<MessageReply> reply = test.param.reply;
+  return std::string(kNames[static_cast<int>(test.param.notice)]) + (!reply ? ""
+                                                                     : *reply == MessageReply::Yes
+                                                                         ? "Yes"
+                                                                         : "No");
+}
+
+void PrintTo(const News& news, std::ostream* out) { *out << static_cast<int>(news.notice); }
+
+class PrintNewsTold : public ::testing::TestWithParam<News> {};
+
+TEST_P(PrintNewsTold, InItsBoxAndCancelsTheJobOnlyOnYes) {
+  RecordingWindowServices window;
+  if (GetParam().reply) window.replies.push_back(*GetParam().reply);
+  PrintNewsCommand(window, {GetParam().notice, {"widmark-printer", 42}});
+
+  const auto shown = window.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], RequestOf(PrintNoticeBox(GetParam().notice)));
+  EXPECT_EQ(shown[0].Buttons, GetParam().reply ? ButtonSet::YesNo : ButtonSet::OkOnly);
+  const auto cancels = window.EventsOf(Kind::CancelPrint);
+  ASSERT_EQ(cancels.size(), GetParam().cancels ? 1u : 0u);
+  if (GetParam().cancels) {
+    EXPECT_EQ(cancels[0].control, "widmark-printer");
+    EXPECT_EQ(cancels[0].job, 42);
+    EXPECT_EQ(window.events.back().kind, Kind::CancelPrint) << "cancelled before the box";
+  }
+  EXPECT_TRUE(window.EventsOf(Kind::PrintWindow).empty());
+  EXPECT_TRUE(window.EventsOf(Kind::SetVisible).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, PrintNewsTold,
+    ::testing::Values(News{PrintNotice::NotReached, MessageReply::Yes, true},
+                      News{PrintNotice::NotReached, MessageReply::No, false},
+                      News{PrintNotice::Jammed, MessageReply::Yes, true},
+                      News{PrintNotice::Jammed, MessageReply::No, false},
+                      News{PrintNotice::NeedsAttention, MessageReply::Yes, true},
+                      News{PrintNotice::NeedsAttention, MessageReply::No, false},
+                      News{PrintNotice::EndedAtPrinter, std::nullopt, false},
+                      News{PrintNotice::Refused, std::nullopt, false}),
+    NewsName);
 
 TEST(CloseCommand, ClosesTheWindowAndAsksNothing) {
   RecordingWindowServices window;

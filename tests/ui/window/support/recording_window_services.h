@@ -30,13 +30,17 @@ class RecordingWindowServices : public WindowServices {
       SetVisible,
       SetFocus,
       PrintWindow,
+      EarlierPrintWaiting,
+      CancelPrint,
       CloseWindow
     };
     Kind kind;
-    std::string control;  // empty for ShowMessage, PrintWindow and CloseWindow
+    std::string control;  // empty for ShowMessage, PrintWindow and CloseWindow; the
+                          // printer for CancelPrint
     std::string text;     // the text set, or got
     bool visible = true;  // for SetVisible
     MessageRequest message;
+    int job = 0;  // for CancelPrint
   };
   using Kind = Event::Kind;
 
@@ -103,6 +107,14 @@ class RecordingWindowServices : public WindowServices {
     if (on_print) on_print();
     return print_result;
   }
+  bool EarlierPrintWaiting() override {
+    Record(Kind::EarlierPrintWaiting);
+    return earlier_print_waiting;
+  }
+  void CancelPrint(const PrintJob& job) override {
+    Record(Kind::CancelPrint, job.printer);
+    events.back().job = job.id;
+  }
   PrintTime Now() override { return now; }
   void CloseWindow() override { Record(Kind::CloseWindow); }
 
@@ -126,6 +138,7 @@ class RecordingWindowServices : public WindowServices {
   std::map<std::string, bool, std::less<>> visible;          // every button
   std::deque<MessageReply> replies;                          // scripted, first first
   PrintResult print_result = PrintResult::Printed;
+  bool earlier_print_waiting = false;                  // what EarlierPrintWaiting answers
   std::vector<Worksheet> printed;                      // what each print was handed
   PrintTime now{2026, 12, 20, 14, 5, 9};               // the clock a print reads
   std::function<void(const MessageRequest&)> on_show;  // runs while the box is "open"
