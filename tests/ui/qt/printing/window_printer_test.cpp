@@ -190,7 +190,7 @@ TEST_P(PrintedPage, HoldsTheWholeWorksheet) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
   auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
 
-  ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
+  ASSERT_EQ(PrintWindowPages(*printer, window, sheet), PrintResult::Printed);
   ASSERT_TRUE(QFile::exists(pdf));
   // A4 and Letter upright hold it all on one page; smaller or wider paper
   // may take more.
@@ -272,7 +272,7 @@ TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
   TestWindow window;
   window.button->hide();
   auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
-  ASSERT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
+  ASSERT_EQ(PrintWindowPages(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
             PrintResult::Printed);
   const int pages = PageCount(pdf);
   ASSERT_GE(pages, 1);
@@ -372,7 +372,7 @@ TEST(PrintedPage, TypedTextsNeverShiftTheInputColumns) {
     const Worksheet sheet = MakeWorksheet(tricky ? TextsThatBrokeTheColumns() : InitialInputTexts(),
                                           kPrintedAt, "11.0");
     auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
-    ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
+    ASSERT_EQ(PrintWindowPages(*printer, window, sheet), PrintResult::Printed);
     const std::vector<QRectF> values = InputValueBoxes(Words(pdf), sheet);
     ASSERT_EQ(values.size(), kInputCount);
     int columns = 1;
@@ -414,14 +414,14 @@ TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
   EXPECT_NEAR(area.height(), (297 - 10 - 30) * per_mm, 1);
 }
 
-TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
+TEST(PrintWindowPages, FailsWhenThePrinterCannotBegin) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString pdf = folder.filePath(QStringLiteral("missing/page.pdf"));
   TestWindow window;
   auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
   EXPECT_EQ(
-      PrintWindowPage(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       PrintResult::Failed);
   EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -542,7 +542,7 @@ TEST_P(PrinterEndingIn, TellsAnErrorOrAnAbortAsAFailure) {
   EndStatePrinter printer(GetParam().end_state);
   ASSERT_TRUE(printer.outputFileName().isEmpty());
   EXPECT_EQ(
-      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       GetParam().result);
 }
 
@@ -571,7 +571,7 @@ TEST_P(PrinterAskedForPages, FailsWhenItRefusesOne) {
   window.button->hide();
   EndStatePrinter printer(QPrinter::Idle, GetParam().paper, GetParam().grants_pages);
   EXPECT_EQ(
-      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       GetParam().result);
   EXPECT_EQ(printer.NewPages() > 0, GetParam().more_pages) << printer.NewPages();
 }
@@ -645,7 +645,7 @@ Worksheet InitialSheet() { return MakeWorksheet(InitialInputTexts(), kPrintedAt,
 // The page of the test window in a PDF file, as the dialog would set it up.
 PrintResult PrintInto(const QString& pdf, QWidget& window) {
   auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
-  return PrintWindowPage(*printer, window, InitialSheet());
+  return PrintWindowPages(*printer, window, InitialSheet());
 }
 
 TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
@@ -680,8 +680,8 @@ TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
 TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
   TestWindow window;
   const int kib = 16;
-  ASSERT_GT(PdfPage(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
-                    window, InitialSheet())
+  ASSERT_GT(PdfDocument(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
+                        window, InitialSheet())
                 .size(),
             kib * 1024)
       << "the page must be larger than the filesystem";
@@ -727,7 +727,7 @@ TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
   ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
   TestWindow window;
   const qsizetype size =
-      PdfPage(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
+      PdfDocument(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
           .size();
   ASSERT_GT(size, EarlierPdf().size() * 2);
 
