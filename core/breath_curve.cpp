@@ -16,7 +16,7 @@ std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs) {
   std::int64_t end_minute = 1;
   for (const RangeEnd& end : RangeEnds()) {
     const MinuteSearch zero = FirstMinuteAtOrBelow(WithRangeEnd(inputs, end), 0);
-    if (zero.kind != MinuteSearchKind::Found) return std::nullopt;
+    if (zero.kind != DrivingTimeKind::Found) return std::nullopt;
     end_minute = std::max(end_minute, zero.minute);
   }
   const double typed_minutes = TypedMinutes(inputs);
@@ -25,7 +25,7 @@ std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs) {
     end_minute = static_cast<std::int64_t>(std::ceil(typed_minutes));
 
   BreathPlot plot;
-  plot.typed_hours = typed.steps.elapsed_time;
+  plot.typed_hours = typed.Steps.elapsed_time;
   const std::int64_t step =
       std::max<std::int64_t>(1, (end_minute + kBreathPlotSamples - 1) / kBreathPlotSamples);
   for (std::int64_t minute = 1;; minute = std::min(end_minute, minute + step)) {
@@ -34,8 +34,8 @@ std::optional<BreathPlot> MakeBreathPlot(const CalculationInputs& inputs) {
     if (at.Kind != OutcomeKind::Computed) return std::nullopt;
     const FavourableEnds ends = FavourableEndsOf(at_minute);
     if (ends.failed) return std::nullopt;
-    plot.samples.push_back(
-        {at.steps.elapsed_time, at.Breath, ends.least.outcome.Breath, ends.most.outcome.Breath});
+    plot.samples.push_back({at.Steps.elapsed_time, at.Breath, ends.least_favourable.outcome.Breath,
+                            ends.most_favourable.outcome.Breath});
     if (minute == end_minute) break;
   }
   plot.end_hours = plot.samples.back().hours;

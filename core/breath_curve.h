@@ -13,8 +13,8 @@ namespace widmark {
 struct BreathSample {
   double hours = 0;  // T as Calculate forms it
   double typed = 0;  // mg/L
-  double least = 0;  // largest over the range ends
-  double most = 0;   // smallest over the range ends
+  double least = 0;  // least favourable: the largest over the range ends
+  double most = 0;   // most favourable: the smallest over the range ends
 
   friend bool operator==(const BreathSample&, const BreathSample&) = default;
 };

@@ -70,7 +70,7 @@ CalculationOutcome Calculate(const CalculationInputs& in) {
   }
 
   CheckedArithmetic math;
-  CalculationSteps& steps = outcome.steps;
+  CalculationSteps& steps = outcome.Steps;
 
   const double beer = math.Divide(math.Multiply(in.BeerVolume, in.BeerStrength), kPercent);
   const double sake = math.Divide(math.Multiply(in.SakeVolume, in.SakeStrength), kPercent);
@@ -99,7 +99,7 @@ CalculationOutcome Calculate(const CalculationInputs& in) {
 
   if (math.Fault() != ArithmeticFault::None) {
     outcome.Kind = OutcomeKind::Fault;
-    outcome.fault = math.Fault();
+    outcome.Fault = math.Fault();
     return outcome;
   }
   outcome.Kind = OutcomeKind::Computed;

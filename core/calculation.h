@@ -36,8 +36,8 @@ struct CalculationSteps {
 struct CalculationOutcome {
   OutcomeKind Kind = OutcomeKind::NoDrink;
   double Breath = 0;  // mg per litre of breath; meaningful when Computed; may be negative
-  ArithmeticFault fault = ArithmeticFault::None;  // set when Kind is Fault
-  CalculationSteps steps;                         // meaningful when Computed or Fault
+  ArithmeticFault Fault = ArithmeticFault::None;  // set when Kind is Fault
+  CalculationSteps Steps;                         // meaningful when Computed or Fault
 };
 
 // Validates, then computes the breath alcohol by the Widmark method.

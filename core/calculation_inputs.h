@@ -68,6 +68,15 @@ constexpr std::size_t TextIndex(std::string_view box_name) {
   return number - 1;
 }
 
+// The name of the box that fills `field`; empty for none, which the table
+// does not leave.
+//   &CalculationInputs::SpecificGravity -> "Text5"
+constexpr std::string_view BoxNameOf(double CalculationInputs::*field) {
+  for (const InputBox& box : kInputBoxes)
+    if (box.field == field) return box.name;
+  return {};
+}
+
 // The names of the input boxes in the order of their numbers, Text1 first:
 // the order the calculate command reads them in.
 inline constexpr std::array<std::string_view, kInputCount> kInputBoxNamesByNumber = [] {

@@ -34,23 +34,23 @@ CalculationInputs AtMinute(const CalculationInputs& inputs, std::int64_t minutes
 }
 
 MinuteSearch FirstMinuteAtOrBelow(const CalculationInputs& inputs, double level) {
-  if (!Falls(inputs)) return {MinuteSearchKind::NeverFalls, 0};
+  if (!Falls(inputs)) return {DrivingTimeKind::NeverFalls, 0};
   const std::optional<double> first = BreathAt(inputs, 1);
-  if (!first) return {MinuteSearchKind::Unavailable, 0};
-  if (*first <= level) return {MinuteSearchKind::Found, 1};
+  if (!first) return {DrivingTimeKind::Unavailable, 0};
+  if (*first <= level) return {DrivingTimeKind::Found, 1};
   const std::optional<double> last = BreathAt(inputs, kLongestSearchedMinutes);
-  if (!last) return {MinuteSearchKind::Unavailable, 0};
-  if (*last > level) return {MinuteSearchKind::OutOfReach, 0};
+  if (!last) return {DrivingTimeKind::Unavailable, 0};
+  if (*last > level) return {DrivingTimeKind::OutOfReach, 0};
 
   // Above the level at `above`, at or below it at `below`.
   std::int64_t above = 1, below = kLongestSearchedMinutes;
   while (below - above > 1) {
     const std::int64_t middle = above + (below - above) / 2;
     const std::optional<double> breath = BreathAt(inputs, middle);
-    if (!breath) return {MinuteSearchKind::Unavailable, 0};
+    if (!breath) return {DrivingTimeKind::Unavailable, 0};
     (*breath <= level ? below : above) = middle;
   }
-  return {MinuteSearchKind::Found, below};
+  return {DrivingTimeKind::Found, below};
 }
 
 DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level) {
@@ -59,16 +59,7 @@ DrivingTime DrivingTimeTo(const CalculationInputs& inputs, double level) {
   if (typed.Breath <= level) return {DrivingTimeKind::AlreadyBelow, 0, 0};
 
   const MinuteSearch search = FirstMinuteAtOrBelow(inputs, level);
-  switch (search.kind) {
-    case MinuteSearchKind::NeverFalls:
-      return {DrivingTimeKind::NeverFalls, 0, 0};
-    case MinuteSearchKind::OutOfReach:
-      return {DrivingTimeKind::OutOfReach, 0, 0};
-    case MinuteSearchKind::Unavailable:
-      return {DrivingTimeKind::Unavailable, 0, 0};
-    case MinuteSearchKind::Found:
-      break;
-  }
+  if (search.kind != DrivingTimeKind::Found) return {search.kind, 0, 0};
   const double wait = std::ceil(static_cast<double>(search.minute) - TypedMinutes(inputs));
   // A time typed long before drinking began waits beyond what is searched.
   if (wait > static_cast<double>(kLongestSearchedMinutes))

@@ -23,15 +23,19 @@ double TypedMinutes(const CalculationInputs& inputs);
 // minutes = minutes % 60. 205 -> ElapsedHours 3, ElapsedMinutes 25.
 CalculationInputs AtMinute(const CalculationInputs& inputs, std::int64_t minutes);
 
-enum class MinuteSearchKind {
-  Found,        // minute holds the answer
-  NeverFalls,   // the breath value does not fall with time
-  OutOfReach,   // still above the level at kLongestSearchedMinutes
-  Unavailable,  // Calculate refused or faulted at a minute it was run at
+// What a search for the time at which the breath value is down to a level
+// found. FirstMinuteAtOrBelow, which starts from minute 1, never gives
+// AlreadyBelow: only DrivingTimeTo looks from the typed time.
+enum class DrivingTimeKind {
+  Found,         // the answer is there
+  AlreadyBelow,  // at the typed time the value is already at or below the level
+  NeverFalls,    // the value does not fall with time (下がりません)
+  OutOfReach,    // still above the level after kLongestSearchedMinutes
+  Unavailable,   // Calculate refused or faulted at some minute it was run at
 };
 
 struct MinuteSearch {
-  MinuteSearchKind kind = MinuteSearchKind::Unavailable;
+  DrivingTimeKind kind = DrivingTimeKind::Unavailable;
   std::int64_t minute = 0;  // when Found: 1 or more
 
   friend bool operator==(const MinuteSearch&, const MinuteSearch&) = default;
@@ -52,14 +56,6 @@ struct MinuteSearch {
 //   elimination rate 0        -> NeverFalls
 //   sake 1e300 CC             -> OutOfReach
 MinuteSearch FirstMinuteAtOrBelow(const CalculationInputs& inputs, double level);
-
-enum class DrivingTimeKind {
-  Found,         // since_start and wait hold the answer
-  AlreadyBelow,  // at the typed time the value is already at or below the level
-  NeverFalls,    // the value does not fall with time (下がりません)
-  OutOfReach,    // still above the level after kLongestSearchedMinutes
-  Unavailable,   // Calculate refused or faulted at some minute
-};
 
 struct DrivingTime {
   DrivingTimeKind kind = DrivingTimeKind::Unavailable;

@@ -27,8 +27,9 @@ FavourableEnds FavourableEndsOf(const CalculationInputs& inputs) {
   for (const RangeEnd& end : RangeEnds()) {
     const RangeEndOutcome at{end, Calculate(WithRangeEnd(inputs, end))};
     if (at.outcome.Kind != OutcomeKind::Computed) return {at, {}, {}};
-    if (first || at.outcome.Breath > ends.least.outcome.Breath) ends.least = at;
-    if (first || at.outcome.Breath < ends.most.outcome.Breath) ends.most = at;
+    if (first || at.outcome.Breath > ends.least_favourable.outcome.Breath)
+      ends.least_favourable = at;
+    if (first || at.outcome.Breath < ends.most_favourable.outcome.Breath) ends.most_favourable = at;
     first = false;
   }
   return ends;

@@ -41,18 +41,18 @@ struct RangeEndOutcome {
 
 struct FavourableEnds {
   // The first combination, in the order of RangeEnds(), at which Calculate
-  // gave no Computed result; least and most are then left empty.
+  // gave no Computed result; the other two are then left empty.
   std::optional<RangeEndOutcome> failed;
-  RangeEndOutcome least;  // the largest breath value: least favourable
-  RangeEndOutcome most;   // the smallest: most favourable
+  RangeEndOutcome least_favourable;  // to the person examined: the largest breath value
+  RangeEndOutcome most_favourable;   // the smallest breath value
 };
 
 // The breath value is monotonic in each of the three factors, so its largest
 // and smallest over the ranges lie among the eight combinations of ends;
 // which combination gives which depends on the signs of the other inputs.
 // Of equal values the first combination is kept.
-//   initial texts -> least at (0.6, 0.11, 1900) Guilty,
-//                    most at (0.96, 0.19, 2300) NotApplicable
+//   initial texts -> least favourable at (0.6, 0.11, 1900) Guilty,
+//                    most favourable at (0.96, 0.19, 2300) NotApplicable
 //   sake 8e300 CC -> failed at (0.6, 0.11, 1900), Overflow (fine at r 0.96)
 FavourableEnds FavourableEndsOf(const CalculationInputs& inputs);
 

@@ -67,7 +67,7 @@ std::string_view NoticeText(const CalculationOutcome& outcome) {
     case OutcomeKind::NoWeight:
       return "体重を入力してください";
     case OutcomeKind::Fault:
-      return FaultNotice(outcome.fault);
+      return FaultNotice(outcome.Fault);
     case OutcomeKind::Computed:
       break;
   }

@@ -114,7 +114,7 @@ WorksheetSection StepSection(const CalculationInputs& in, const CalculationOutco
       break;
   }
 
-  const CalculationSteps& s = outcome.steps;
+  const CalculationSteps& s = outcome.Steps;
   const std::string time_working =
       in.ElapsedMinutes == 0
           ? Joined({Operand(in.ElapsedHours), "（分は0）"})
@@ -169,14 +169,15 @@ WorksheetSection RangeSection(const CalculationInputs& in) {
                      "", ""}};
     return section;
   }
-  const double least = ends.least.outcome.Breath, most = ends.most.outcome.Breath;
+  const RangeEndOutcome& least = ends.least_favourable;
+  const RangeEndOutcome& most = ends.most_favourable;
   section.rows = {
-      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", EndWorking(ends.least.end),
-       NumberText(least), std::string(kBreathUnit)},
-      VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least),
-      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", EndWorking(ends.most.end),
-       NumberText(most), std::string(kBreathUnit)},
-      VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most),
+      {WorksheetItem::LeastFavourable, "被検査者に最も不利な値", EndWorking(least.end),
+       NumberText(least.outcome.Breath), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::LeastFavourableVerdict, "その判定", least.outcome.Breath),
+      {WorksheetItem::MostFavourable, "被検査者に最も有利な値", EndWorking(most.end),
+       NumberText(most.outcome.Breath), std::string(kBreathUnit)},
+      VerdictRow(WorksheetItem::MostFavourableVerdict, "その判定", most.outcome.Breath),
   };
   return section;
 }

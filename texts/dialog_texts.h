@@ -13,6 +13,10 @@
 namespace widmark {
 
 // One message box: its caption, its buttons and the lines of its prompt.
+// Not a MessageRequest (core/message.h), the box as ShowMessage takes it:
+// these are constant tables of lines, built at compile time and stored
+// once, where a request owns its prompt joined into one string, as a report
+// makes it while the program runs. RequestOf makes the one from the other.
 struct BoxText {
   std::string_view title;
   ButtonSet buttons = ButtonSet::OkOnly;

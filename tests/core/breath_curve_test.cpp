@@ -45,7 +45,7 @@ TEST(BreathPlot, InitialTextsRunUntilTheLeastFavourableValueIsDown) {
 
 TEST(BreathPlot, ReachesATypedTimeLaterThanTheEnd) {
   const std::optional<BreathPlot> plot =
-      MakeBreathPlot(ReadCalculationInputs(Typed({{Hours, "10"}})));
+      MakeBreathPlot(ReadCalculationInputs(Typed({{ElapsedHours, "10"}})));
   ASSERT_TRUE(plot);
   EXPECT_SAME_DOUBLE(10.0, plot->typed_hours);
   EXPECT_SAME_DOUBLE(10.0, plot->end_hours);
@@ -54,9 +54,10 @@ TEST(BreathPlot, ReachesATypedTimeLaterThanTheEnd) {
 }
 
 TEST(BreathPlot, NothingWithoutAComputedValueOrAnEnd) {
-  EXPECT_FALSE(MakeBreathPlot(ReadCalculationInputs(Typed({{Sake, "0"}, {Beer, "0"}}))));
-  EXPECT_FALSE(MakeBreathPlot(ReadCalculationInputs(Typed({{Factor, "0"}}))));
-  EXPECT_FALSE(MakeBreathPlot(ReadCalculationInputs(Typed({{Sake, "1e300"}}))));
+  EXPECT_FALSE(
+      MakeBreathPlot(ReadCalculationInputs(Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}))));
+  EXPECT_FALSE(MakeBreathPlot(ReadCalculationInputs(Typed({{DistributionFactor, "0"}}))));
+  EXPECT_FALSE(MakeBreathPlot(ReadCalculationInputs(Typed({{SakeVolume, "1e300"}}))));
 }
 
 }  // namespace

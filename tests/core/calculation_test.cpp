@@ -50,6 +50,10 @@ const char* FaultName(ArithmeticFault fault) {
   return NameIn(fault, kNames);
 }
 
+// The window has thirteen input boxes. The one place that writes the count
+// out: the other tests take it from the tables.
+static_assert(kInputCount == 13 && std::size(kAllBoxes) == kInputCount);
+
 TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
   InputTexts texts;
   for (Box box : kAllBoxes) TextOf(texts, box) = std::to_string(std::size_t{box}) + ".5";
@@ -69,11 +73,30 @@ TEST(ReadCalculationInputs, ReadsTextOneToThirteenIntoTheirFields) {
   EXPECT_EQ(in.BreathDivisor, 13.5);
 }
 
+TEST(BoxNameOf, NamesTheBoxThatFillsEachField) {
+  const std::pair<double CalculationInputs::*, Box> fields[] = {
+      {&CalculationInputs::SakeVolume, SakeVolume},
+      {&CalculationInputs::BeerVolume, BeerVolume},
+      {&CalculationInputs::BodyWeight, BodyWeight},
+      {&CalculationInputs::ElapsedHours, ElapsedHours},
+      {&CalculationInputs::SpecificGravity, SpecificGravity},
+      {&CalculationInputs::DistributionFactor, DistributionFactor},
+      {&CalculationInputs::EliminationRate, EliminationRate},
+      {&CalculationInputs::ElapsedMinutes, ElapsedMinutes},
+      {&CalculationInputs::OtherVolume, OtherVolume},
+      {&CalculationInputs::SakeStrength, SakeStrength},
+      {&CalculationInputs::BeerStrength, BeerStrength},
+      {&CalculationInputs::OtherStrength, OtherStrength},
+      {&CalculationInputs::BreathDivisor, BreathDivisor},
+  };
+  for (const auto& [field, box] : fields) EXPECT_EQ(BoxNameOf(field), BoxName(box));
+}
+
 TEST(ReadCalculationInputs, ReadsEachTextWithReadNumberAndTestsNothing) {
   InputTexts texts;  // all empty
-  TextOf(texts, Sake) = "２００ｃｃ";
-  TextOf(texts, Weight) = "-0";
-  TextOf(texts, Divisor) = "1e999";
+  TextOf(texts, SakeVolume) = "２００ｃｃ";
+  TextOf(texts, BodyWeight) = "-0";
+  TextOf(texts, BreathDivisor) = "1e999";
   const CalculationInputs in = ReadCalculationInputs(texts);
   EXPECT_SAME_DOUBLE(200.0, in.SakeVolume);
   EXPECT_SAME_DOUBLE(-0.0, in.BodyWeight);
@@ -90,20 +113,20 @@ TEST(Calculate, TheInitialTextsGiveTheirBreathValueStepByStep) {
 
   const CalculationOutcome outcome = Calculate(in);
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_EQ(outcome.fault, ArithmeticFault::None);
+  EXPECT_EQ(outcome.Fault, ArithmeticFault::None);
 
   // 300 x 5 / 100 + 200 x 15 / 100 + 0 x 0 / 100: exact in binary.
-  EXPECT_SAME_DOUBLE(45.0, outcome.steps.ethanol_volume);
-  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.steps.ethanol_mass);
-  EXPECT_EQ(NumberText(outcome.steps.ethanol_mass), "35.7615");
-  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.steps.body_water);
-  EXPECT_EQ(NumberText(outcome.steps.body_water), "67.2");
-  EXPECT_SAME_DOUBLE(1.0, outcome.steps.elapsed_time);
+  EXPECT_SAME_DOUBLE(45.0, outcome.Steps.ethanol_volume);
+  EXPECT_SAME_DOUBLE(45.0 * 0.7947, outcome.Steps.ethanol_mass);
+  EXPECT_EQ(NumberText(outcome.Steps.ethanol_mass), "35.7615");
+  EXPECT_SAME_DOUBLE(0.96 * 70.0, outcome.Steps.body_water);
+  EXPECT_EQ(NumberText(outcome.Steps.body_water), "67.2");
+  EXPECT_SAME_DOUBLE(1.0, outcome.Steps.elapsed_time);
   // 35.7615 / 67.2 = 0.53216517857..., to ten decimals; 5321651786 / 1e10
   // is the double nearest to it.
-  EXPECT_SAME_DOUBLE(0.5321651786, outcome.steps.start_concentration);
-  EXPECT_SAME_DOUBLE(0.19, outcome.steps.eliminated);
-  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.steps.blood_alcohol);
+  EXPECT_SAME_DOUBLE(0.5321651786, outcome.Steps.start_concentration);
+  EXPECT_SAME_DOUBLE(0.19, outcome.Steps.eliminated);
+  EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000, outcome.Steps.blood_alcohol);
   EXPECT_SAME_DOUBLE((0.5321651786 - 0.19) * 1000 / 2000, outcome.Breath);
   EXPECT_EQ(NumberText(outcome.Breath), "0.1710825893");
 }
@@ -122,12 +145,12 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
       // (350*5.5/100 + 90*14.5/100) + 12*120/100 = 46.699999999999996;
       // summed as beer + (sake + other), or other first, 46.7.
       {"beer 350 at 5.5, sake 90 at 14.5, other 120 at 12",
-       {{Beer, "350"},
-        {BeerDegrees, "5.5"},
-        {Sake, "90"},
-        {SakeDegrees, "14.5"},
-        {Other, "120"},
-        {OtherDegrees, "12"}},
+       {{BeerVolume, "350"},
+        {BeerStrength, "5.5"},
+        {SakeVolume, "90"},
+        {SakeStrength, "14.5"},
+        {OtherVolume, "120"},
+        {OtherStrength, "12"}},
        {.ethanol_volume = 46.699999999999996,
         .ethanol_mass = 37.112489999999994,  // 46.699999999999996*0.7947
         .body_water = 67.2,                  // 0.96*70
@@ -139,7 +162,7 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
       // 100*14.5/100 = 14.5; with the strength divided first,
       // 100*(14.5/100) = 14.499999999999998.
       {"sake 100 at 14.5, no beer",
-       {{Sake, "100"}, {SakeDegrees, "14.5"}, {Beer, "0"}},
+       {{SakeVolume, "100"}, {SakeStrength, "14.5"}, {BeerVolume, "0"}},
        {.ethanol_volume = 14.5,
         .ethanol_mass = 11.52315,  // 14.5*0.7947
         .body_water = 67.2,
@@ -151,7 +174,7 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
       // round(13*1e10/60)/1e10 + 1 = 1.2166666667000001; rounding the minutes
       // together with the hours, round((1+13/60)*1e10)/1e10 = 1.2166666667.
       {"1 hour 13 minutes",
-       {{Minutes, "13"}},
+       {{ElapsedMinutes, "13"}},
        {.ethanol_volume = 45,
         .ethanol_mass = 35.7615,
         .body_water = 67.2,
@@ -165,13 +188,13 @@ TEST(Calculate, KeepsItsOrderOfArithmeticToTheLastBit) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.steps.ethanol_volume, outcome.steps.ethanol_volume);
-    EXPECT_SAME_DOUBLE(c.steps.ethanol_mass, outcome.steps.ethanol_mass);
-    EXPECT_SAME_DOUBLE(c.steps.body_water, outcome.steps.body_water);
-    EXPECT_SAME_DOUBLE(c.steps.elapsed_time, outcome.steps.elapsed_time);
-    EXPECT_SAME_DOUBLE(c.steps.start_concentration, outcome.steps.start_concentration);
-    EXPECT_SAME_DOUBLE(c.steps.eliminated, outcome.steps.eliminated);
-    EXPECT_SAME_DOUBLE(c.steps.blood_alcohol, outcome.steps.blood_alcohol);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_volume, outcome.Steps.ethanol_volume);
+    EXPECT_SAME_DOUBLE(c.steps.ethanol_mass, outcome.Steps.ethanol_mass);
+    EXPECT_SAME_DOUBLE(c.steps.body_water, outcome.Steps.body_water);
+    EXPECT_SAME_DOUBLE(c.steps.elapsed_time, outcome.Steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(c.steps.start_concentration, outcome.Steps.start_concentration);
+    EXPECT_SAME_DOUBLE(c.steps.eliminated, outcome.Steps.eliminated);
+    EXPECT_SAME_DOUBLE(c.steps.blood_alcohol, outcome.Steps.blood_alcohol);
     EXPECT_SAME_DOUBLE(c.breath, outcome.Breath);
   }
 }
@@ -183,36 +206,52 @@ TEST(Calculate, RefusesMissingDrinkTimeAndWeightInThatOrder) {
     OutcomeKind expected;
   };
   const std::vector<Case> cases = {
-      {"volumes 0", {{Sake, "0"}, {Beer, "0"}, {Other, "0"}}, OutcomeKind::NoDrink},
-      {"volumes blank", {{Sake, ""}, {Beer, " "}, {Other, "\u3000"}}, OutcomeKind::NoDrink},
-      {"volumes without digits", {{Sake, "cc"}, {Beer, "-"}, {Other, "."}}, OutcomeKind::NoDrink},
-      {"volumes -0", {{Sake, "-0"}, {Beer, "0"}, {Other, "－０"}}, OutcomeKind::NoDrink},
+      {"volumes 0",
+       {{SakeVolume, "0"}, {BeerVolume, "0"}, {OtherVolume, "0"}},
+       OutcomeKind::NoDrink},
+      {"volumes blank",
+       {{SakeVolume, ""}, {BeerVolume, " "}, {OtherVolume, "\u3000"}},
+       OutcomeKind::NoDrink},
+      {"volumes without digits",
+       {{SakeVolume, "cc"}, {BeerVolume, "-"}, {OtherVolume, "."}},
+       OutcomeKind::NoDrink},
+      {"volumes -0",
+       {{SakeVolume, "-0"}, {BeerVolume, "0"}, {OtherVolume, "－０"}},
+       OutcomeKind::NoDrink},
       {"volumes 0, strengths filled",
-       {{Sake, "0"}, {Beer, "0"}, {Other, "0"}, {OtherDegrees, "12"}},
+       {{SakeVolume, "0"}, {BeerVolume, "0"}, {OtherVolume, "0"}, {OtherStrength, "12"}},
        OutcomeKind::NoDrink},
-      {"only other drinks", {{Sake, "0"}, {Beer, "0"}, {Other, "100"}}, OutcomeKind::Computed},
-      {"sake -100", {{Sake, "-100"}, {Beer, "0"}}, OutcomeKind::Computed},
-      {"hours and minutes 0", {{Hours, "0"}, {Minutes, "0"}}, OutcomeKind::NoTime},
-      {"hours and minutes blank", {{Hours, ""}, {Minutes, ""}}, OutcomeKind::NoTime},
-      {"minutes only", {{Hours, "0"}, {Minutes, "30"}}, OutcomeKind::Computed},
-      {"weight 0", {{Weight, "0"}}, OutcomeKind::NoWeight},
-      {"weight blank", {{Weight, ""}}, OutcomeKind::NoWeight},
-      {"weight -70", {{Weight, "-70"}}, OutcomeKind::Computed},
+      {"only other drinks",
+       {{SakeVolume, "0"}, {BeerVolume, "0"}, {OtherVolume, "100"}},
+       OutcomeKind::Computed},
+      {"sake -100", {{SakeVolume, "-100"}, {BeerVolume, "0"}}, OutcomeKind::Computed},
+      {"hours and minutes 0", {{ElapsedHours, "0"}, {ElapsedMinutes, "0"}}, OutcomeKind::NoTime},
+      {"hours and minutes blank", {{ElapsedHours, ""}, {ElapsedMinutes, ""}}, OutcomeKind::NoTime},
+      {"minutes only", {{ElapsedHours, "0"}, {ElapsedMinutes, "30"}}, OutcomeKind::Computed},
+      {"weight 0", {{BodyWeight, "0"}}, OutcomeKind::NoWeight},
+      {"weight blank", {{BodyWeight, ""}}, OutcomeKind::NoWeight},
+      {"weight -70", {{BodyWeight, "-70"}}, OutcomeKind::Computed},
       {"no drink, no time, no weight",
-       {{Sake, "0"}, {Beer, "0"}, {Hours, "0"}, {Weight, "0"}},
+       {{SakeVolume, "0"}, {BeerVolume, "0"}, {ElapsedHours, "0"}, {BodyWeight, "0"}},
        OutcomeKind::NoDrink},
-      {"no drink, no weight", {{Sake, "0"}, {Beer, "0"}, {Weight, "0"}}, OutcomeKind::NoDrink},
-      {"no time, no weight", {{Hours, "0"}, {Weight, "0"}}, OutcomeKind::NoTime},
+      {"no drink, no weight",
+       {{SakeVolume, "0"}, {BeerVolume, "0"}, {BodyWeight, "0"}},
+       OutcomeKind::NoDrink},
+      {"no time, no weight", {{ElapsedHours, "0"}, {BodyWeight, "0"}}, OutcomeKind::NoTime},
       // Nothing but the three zero tests refuses: odd constants pass.
       {"odd constants",
-       {{Gravity, "-1"}, {Factor, "-0.96"}, {Rate, "0"}, {Divisor, "-2000"}, {SakeDegrees, "0"}},
+       {{SpecificGravity, "-1"},
+        {DistributionFactor, "-0.96"},
+        {EliminationRate, "0"},
+        {BreathDivisor, "-2000"},
+        {SakeStrength, "0"}},
        OutcomeKind::Computed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = CalculateTyped(c.edits);
     EXPECT_EQ(outcome.Kind, c.expected) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.fault, ArithmeticFault::None) << FaultName(outcome.fault);
+    EXPECT_EQ(outcome.Fault, ArithmeticFault::None) << FaultName(outcome.Fault);
   }
 }
 
@@ -229,10 +268,11 @@ TEST(Calculate, MinutesAreRoundedToTenDecimalsOfAnHourBeforeTheHoursAreAdded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.hours << " h " << c.minutes << " min");
-    const CalculationOutcome outcome = CalculateTyped({{Hours, c.hours}, {Minutes, c.minutes}});
+    const CalculationOutcome outcome =
+        CalculateTyped({{ElapsedHours, c.hours}, {ElapsedMinutes, c.minutes}});
     ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-    EXPECT_SAME_DOUBLE(c.time, outcome.steps.elapsed_time);
-    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.steps.eliminated);
+    EXPECT_SAME_DOUBLE(c.time, outcome.Steps.elapsed_time);
+    EXPECT_SAME_DOUBLE(0.19 * c.time, outcome.Steps.eliminated);
   }
 }
 
@@ -244,21 +284,23 @@ TEST(Calculate, GivesNegativeZeroAndLargeResultsAsTheyCome) {
   };
   const std::vector<Case> cases = {
       // C = 0, so only the elimination is left: -0.19 x 1000 / 2000.
-      {"strengths 0", {{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}}, -190.0 / 2000},
+      {"strengths 0",
+       {{SakeStrength, "0"}, {BeerStrength, "0"}, {OtherStrength, "0"}},
+       -190.0 / 2000},
       {"strengths and elimination 0",
-       {{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}, {Rate, "0"}},
+       {{SakeStrength, "0"}, {BeerStrength, "0"}, {OtherStrength, "0"}, {EliminationRate, "0"}},
        0.0},
       // 25 CC of ethanol over 57.6: C = 0.344921875 exactly.
       {"500 CC of beer, 60 kg, 3 hours",
-       {{Sake, "0"}, {Beer, "500"}, {Weight, "60"}, {Hours, "3"}},
+       {{SakeVolume, "0"}, {BeerVolume, "500"}, {BodyWeight, "60"}, {ElapsedHours, "3"}},
        (0.344921875 - 0.19 * 3) * 1000 / 2000},
       // After the clear command (r 0.78, elimination 0.15) with the first
       // four boxes typed: 35.7615 / 54.6 = 0.65497252747...
       {"cleared, then 200, 300, 70 kg, 1 hour",
-       {{Factor, "0.78"}, {Rate, "0.15"}},
+       {{DistributionFactor, "0.78"}, {EliminationRate, "0.15"}},
        (0.6549725275 - 0.15) * 1000 / 2000},
       // A negative divisor turns the sign of the result.
-      {"divisor -2000", {{Divisor, "-2000"}}, (0.5321651786 - 0.19) * 1000 / -2000},
+      {"divisor -2000", {{BreathDivisor, "-2000"}}, (0.5321651786 - 0.19) * 1000 / -2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,25 +329,27 @@ TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
       {"distribution factor -0", with([](auto& in) { in.DistributionFactor = -0.0; }),
        ArithmeticFault::DivisionByZero},
       {"divisor 0", with([](auto& in) { in.BreathDivisor = 0; }), ArithmeticFault::DivisionByZero},
-      {"divisor blank", ReadCalculationInputs(Typed({{Divisor, ""}})),
+      {"divisor blank", ReadCalculationInputs(Typed({{BreathDivisor, ""}})),
        ArithmeticFault::DivisionByZero},
-      {"sake 1e999", ReadCalculationInputs(Typed({{Sake, "1e999"}})), ArithmeticFault::Overflow},
-      {"weight -1e999", ReadCalculationInputs(Typed({{Weight, "-1e999"}})),
+      {"sake 1e999", ReadCalculationInputs(Typed({{SakeVolume, "1e999"}})),
        ArithmeticFault::Overflow},
-      {"divisor 1e999", ReadCalculationInputs(Typed({{Divisor, "1e999"}})),
+      {"weight -1e999", ReadCalculationInputs(Typed({{BodyWeight, "-1e999"}})),
        ArithmeticFault::Overflow},
-      {"minutes 1e999", ReadCalculationInputs(Typed({{Minutes, "1e999"}})),
+      {"divisor 1e999", ReadCalculationInputs(Typed({{BreathDivisor, "1e999"}})),
        ArithmeticFault::Overflow},
-      {"hours 1e999", ReadCalculationInputs(Typed({{Hours, "1e999"}})), ArithmeticFault::Overflow},
+      {"minutes 1e999", ReadCalculationInputs(Typed({{ElapsedMinutes, "1e999"}})),
+       ArithmeticFault::Overflow},
+      {"hours 1e999", ReadCalculationInputs(Typed({{ElapsedHours, "1e999"}})),
+       ArithmeticFault::Overflow},
       {"sake 1e300 at 1e10 degrees",
-       ReadCalculationInputs(Typed({{Sake, "1e300"}, {SakeDegrees, "1e10"}})),
+       ReadCalculationInputs(Typed({{SakeVolume, "1e300"}, {SakeStrength, "1e10"}})),
        ArithmeticFault::Overflow},
-      {"minutes 1e300, times 1e10", ReadCalculationInputs(Typed({{Minutes, "1e300"}})),
+      {"minutes 1e300, times 1e10", ReadCalculationInputs(Typed({{ElapsedMinutes, "1e300"}})),
        ArithmeticFault::Overflow},
-      {"body water subnormal", ReadCalculationInputs(Typed({{Factor, "1e-320"}})),
+      {"body water subnormal", ReadCalculationInputs(Typed({{DistributionFactor, "1e-320"}})),
        ArithmeticFault::Overflow},
-      {"elimination -1e306, times 1000", ReadCalculationInputs(Typed({{Rate, "-1e306"}})),
-       ArithmeticFault::Overflow},
+      {"elimination -1e306, times 1000",
+       ReadCalculationInputs(Typed({{EliminationRate, "-1e306"}})), ArithmeticFault::Overflow},
       {"sake NaN", with([](auto& in) { in.SakeVolume = kNaN; }), ArithmeticFault::InvalidOperation},
       {"minutes NaN", with([](auto& in) { in.ElapsedMinutes = kNaN; }),
        ArithmeticFault::InvalidOperation},
@@ -332,32 +376,32 @@ TEST(Calculate, ReportsEachArithmeticFaultAtTheStepWhereItHappens) {
     SCOPED_TRACE(c.what);
     const CalculationOutcome outcome = Calculate(c.inputs);
     EXPECT_EQ(outcome.Kind, OutcomeKind::Fault) << KindName(outcome.Kind);
-    EXPECT_EQ(outcome.fault, c.expected) << FaultName(outcome.fault);
+    EXPECT_EQ(outcome.Fault, c.expected) << FaultName(outcome.Fault);
     EXPECT_SAME_DOUBLE(0.0, outcome.Breath);
   }
 }
 
 TEST(Calculate, AnUnderflowIsNoFault) {
   // Body water 1e300 x 70: C rounds to 0 and only the elimination is left.
-  const CalculationOutcome outcome = CalculateTyped({{Factor, "1e300"}});
+  const CalculationOutcome outcome = CalculateTyped({{DistributionFactor, "1e300"}});
   ASSERT_EQ(outcome.Kind, OutcomeKind::Computed) << KindName(outcome.Kind);
-  EXPECT_SAME_DOUBLE(0.0, outcome.steps.start_concentration);
+  EXPECT_SAME_DOUBLE(0.0, outcome.Steps.start_concentration);
   EXPECT_SAME_DOUBLE(-190.0 / 2000, outcome.Breath);
 }
 
 TEST(Calculate, KeepsTheStepsBeforeAFaultAndNoneAfterIt) {
-  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).steps;
+  const CalculationSteps initial = Calculate(ReadCalculationInputs(InitialInputTexts())).Steps;
 
-  const CalculationOutcome no_divisor = CalculateTyped({{Divisor, "0"}});
-  EXPECT_EQ(no_divisor.steps, initial);
+  const CalculationOutcome no_divisor = CalculateTyped({{BreathDivisor, "0"}});
+  EXPECT_EQ(no_divisor.Steps, initial);
 
-  const CalculationOutcome no_factor = CalculateTyped({{Factor, "0"}});
+  const CalculationOutcome no_factor = CalculateTyped({{DistributionFactor, "0"}});
   CalculationSteps expected;
   expected.ethanol_volume = initial.ethanol_volume;
   expected.ethanol_mass = initial.ethanol_mass;
   expected.body_water = 0;
   expected.elapsed_time = initial.elapsed_time;
-  EXPECT_EQ(no_factor.steps, expected);
+  EXPECT_EQ(no_factor.Steps, expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/calculation.h"
 #include "core/verdict.h"
 #include "same_double.h"
+#include "support/input_boxes.h"
 #include "ui/window/control_table.h"
 
 namespace widmark {
@@ -41,6 +42,8 @@ void PrintTo(const RangeDrivingTime& t, std::ostream* os) {
 
 namespace {
 
+using namespace testing;
+
 // The expected figures below come from a separate model of the calculation
 // in Python floats (the same order of operations, IEEE doubles), searched
 // minute by minute from minute 1, not from the code under test. With the
@@ -48,12 +51,6 @@ namespace {
 // (0.5321651786 - 0.19 T) / 2; 0.15 is reached at T = 1.2219... h, i.e. the
 // 74th minute (73 gives 0.1504992559635, 74 gives 0.1489159226365), and 0 at
 // T = 2.8008... h, the 169th minute.
-
-InputTexts With(std::initializer_list<std::pair<std::size_t, const char*>> changes) {
-  InputTexts texts = InitialInputTexts();
-  for (const auto& [text_box, text] : changes) texts[text_box - 1] = text;
-  return texts;
-}
 
 CalculationInputs Read(const InputTexts& texts) { return ReadCalculationInputs(texts); }
 
@@ -100,47 +97,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeCase{"InitialTexts", InitialInputTexts(), Found(74, 14), Found(169, 109),
                                AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
                       // 2 hours: 0.0760825893, under the line but not yet 0.
-                      TimeCase{"AlreadyUnderTheLine", With({{4, "2"}}), kAlready, Found(169, 49),
-                               AtWorst(Found(309, 189)), AtWorst(Found(465, 345))},
+                      TimeCase{"AlreadyUnderTheLine", Typed({{ElapsedHours, "2"}}), kAlready,
+                               Found(169, 49), AtWorst(Found(309, 189)), AtWorst(Found(465, 345))},
                       // 63.5 minutes typed: 74 - 63.5 = 10.5 waits 11, not 10.
-                      TimeCase{"RoundsTheWaitUp", With({{8, "3.5"}}), Found(74, 11),
+                      TimeCase{"RoundsTheWaitUp", Typed({{ElapsedMinutes, "3.5"}}), Found(74, 11),
                                Found(169, 106), AtWorst(Found(309, 246)), AtWorst(Found(465, 402))},
                       // 1 hour and -30 minutes count as 30 minutes.
-                      TimeCase{"NegativeMinutes", With({{8, "-30"}}), Found(74, 44),
+                      TimeCase{"NegativeMinutes", Typed({{ElapsedMinutes, "-30"}}), Found(74, 44),
                                Found(169, 139), AtWorst(Found(309, 279)), AtWorst(Found(465, 435))},
                       // A time an hour before drinking began waits that hour as well.
-                      TimeCase{"BeforeDrinkingBegan", With({{4, "-1"}}), Found(74, 134),
+                      TimeCase{"BeforeDrinkingBegan", Typed({{ElapsedHours, "-1"}}), Found(74, 134),
                                Found(169, 229), AtWorst(Found(309, 369)), AtWorst(Found(465, 525))},
-                      TimeCase{"MuchSake", With({{1, "720"}, {4, "2"}}), Found(365, 245),
-                               Found(460, 340), AtWorst(Found(1115, 995)),
+                      TimeCase{"MuchSake", Typed({{SakeVolume, "720"}, {ElapsedHours, "2"}}),
+                               Found(365, 245), Found(460, 340), AtWorst(Found(1115, 995)),
                                AtWorst(Found(1270, 1150))},
                       // The range ends replace the typed rate, so they still come down.
-                      TimeCase{"NoElimination", With({{7, "0"}}), kNever, kNever,
+                      TimeCase{"NoElimination", Typed({{EliminationRate, "0"}}), kNever, kNever,
                                AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
-                      TimeCase{"NegativeElimination", With({{7, "-0.1"}}), kNever, kNever,
-                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      TimeCase{"NegativeElimination", Typed({{EliminationRate, "-0.1"}}), kNever,
+                               kNever, AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
                       // A negative divisor puts the value below 0 at once.
-                      TimeCase{"NegativeDivisor", With({{13, "-2000"}}), kAlready, kAlready,
-                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      TimeCase{"NegativeDivisor", Typed({{BreathDivisor, "-2000"}}), kAlready,
+                               kAlready, AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
                       // 1 CC of sake an hour before drinking began: 0.0959 at the typed
                       // time, and already under 0 at minute 1 for the typed values.
-                      TimeCase{"DownAtTheFirstMinute", With({{1, "1"}, {2, "0"}, {4, "-1"}}),
+                      TimeCase{"DownAtTheFirstMinute",
+                               Typed({{SakeVolume, "1"}, {BeerVolume, "0"}, {ElapsedHours, "-1"}}),
                                kAlready, Found(1, 61), NoEnd(kAlready), AtWorst(Found(2, 62))},
                       // No strength: C = 0 and every value is below 0 from the start.
-                      TimeCase{"NoAlcohol", With({{10, "0"}, {11, "0"}}), kAlready, kAlready,
-                               NoEnd(kAlready), NoEnd(kAlready)},
-                      TimeCase{"NotWithinAHundredYears", With({{1, "1e300"}}), kOutOfReach,
-                               kOutOfReach, NoEnd(kOutOfReach), NoEnd(kOutOfReach)},
-                      TimeCase{"Refused", With({{1, "0"}, {2, "0"}}), kUnavailable, kUnavailable,
-                               NoEnd(kUnavailable), NoEnd(kUnavailable)},
+                      TimeCase{"NoAlcohol", Typed({{SakeStrength, "0"}, {BeerStrength, "0"}}),
+                               kAlready, kAlready, NoEnd(kAlready), NoEnd(kAlready)},
+                      TimeCase{"NotWithinAHundredYears", Typed({{SakeVolume, "1e300"}}),
+                               kOutOfReach, kOutOfReach, NoEnd(kOutOfReach), NoEnd(kOutOfReach)},
+                      TimeCase{"Refused", Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}),
+                               kUnavailable, kUnavailable, NoEnd(kUnavailable),
+                               NoEnd(kUnavailable)},
                       // A body water of 0 faults at the typed values; the range ends
                       // bring their own distribution factor.
-                      TimeCase{"Fault", With({{6, "0"}}), kUnavailable, kUnavailable,
-                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
+                      TimeCase{"Fault", Typed({{DistributionFactor, "0"}}), kUnavailable,
+                               kUnavailable, AtWorst(Found(309, 249)), AtWorst(Found(465, 405))},
                       // Computed at the typed time (342 / 1e-305 is finite), but the
                       // search overflows far out: -1.66e8 / 1e-305.
-                      TimeCase{"FaultOnTheWay", With({{13, "1e-305"}}), kUnavailable, kUnavailable,
-                               AtWorst(Found(309, 249)), AtWorst(Found(465, 405))}),
+                      TimeCase{"FaultOnTheWay", Typed({{BreathDivisor, "1e-305"}}), kUnavailable,
+                               kUnavailable, AtWorst(Found(309, 249)), AtWorst(Found(465, 405))}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
@@ -161,18 +160,23 @@ TEST(AtMinute, SplitsMinutesAsCalculateTakesThem) {
 // The search itself, independent of the typed time.
 TEST(FirstMinuteAtOrBelow, FindsTheMinuteOrSaysWhyNot) {
   const CalculationInputs initial = Read(InitialInputTexts());
-  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0.15), (MinuteSearch{MinuteSearchKind::Found, 74}));
-  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0), (MinuteSearch{MinuteSearchKind::Found, 169}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0.15), (MinuteSearch{DrivingTimeKind::Found, 74}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(initial, 0), (MinuteSearch{DrivingTimeKind::Found, 169}));
   // Already under 0.15 at minute 1 when hardly anything was drunk.
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1"}, {2, "0"}})), 0.15),
-            (MinuteSearch{MinuteSearchKind::Found, 1}));
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{7, "0"}})), 0.15).kind, MinuteSearchKind::NeverFalls);
-  EXPECT_EQ(FirstMinuteAtOrBelow(Read(With({{1, "1e300"}})), 0).kind, MinuteSearchKind::OutOfReach);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(Typed({{SakeVolume, "1"}, {BeerVolume, "0"}})), 0.15),
+            (MinuteSearch{DrivingTimeKind::Found, 1}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(Typed({{EliminationRate, "0"}})), 0.15).kind,
+            DrivingTimeKind::NeverFalls);
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(Typed({{SakeVolume, "1e300"}})), 0).kind,
+            DrivingTimeKind::OutOfReach);
   // Every sign turned round gives (-C + 0.19 T) / -2000, the initial
   // values again, and they fall.
-  EXPECT_EQ(FirstMinuteAtOrBelow(
-                Read(With({{1, "-200"}, {2, "-300"}, {7, "-0.19"}, {13, "-2000"}})), 0.15),
-            (MinuteSearch{MinuteSearchKind::Found, 74}));
+  EXPECT_EQ(FirstMinuteAtOrBelow(Read(Typed({{SakeVolume, "-200"},
+                                             {BeerVolume, "-300"},
+                                             {EliminationRate, "-0.19"},
+                                             {BreathDivisor, "-2000"}})),
+                                 0.15),
+            (MinuteSearch{DrivingTimeKind::Found, 74}));
 }
 
 // Random valid inputs: at every answer the verdict (or the sign) changes

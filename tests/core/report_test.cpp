@@ -102,7 +102,7 @@ CalculationOutcome Outcome(OutcomeKind kind, double breath = 0,
   CalculationOutcome outcome;
   outcome.Kind = kind;
   outcome.Breath = breath;
-  outcome.fault = fault;
+  outcome.Fault = fault;
   return outcome;
 }
 CalculationOutcome Computed(double breath) { return Outcome(OutcomeKind::Computed, breath); }
@@ -222,26 +222,26 @@ TEST(MakeReport, TheClearedTextsAskForADrinkAndWhenTypedArePunishableAboveOneQua
                       "0", "0", "15", "5", "0",      "2000"};
   ExpectReport(Notice(kNoDrink), ReportFor(texts));
 
-  TextOf(texts, Sake) = "200";
-  TextOf(texts, Beer) = "300";
-  TextOf(texts, Weight) = "70";
-  TextOf(texts, Hours) = "1";
+  TextOf(texts, SakeVolume) = "200";
+  TextOf(texts, BeerVolume) = "300";
+  TextOf(texts, BodyWeight) = "70";
+  TextOf(texts, ElapsedHours) = "1";
   // C = 35.7615 / 54.6 to ten decimals = 0.6549725275; (C - 0.15) x 1000 / 2000.
   ExpectReport(GuiltyBox("0.25248626375"), ReportFor(texts));
 }
 
 TEST(MakeReport, ComputedEdgeCasesFromTypedTexts) {
   // Every strength 0.
-  InputTexts texts = Typed({{SakeDegrees, "0"}, {BeerDegrees, "0"}, {OtherDegrees, "0"}});
+  InputTexts texts = Typed({{SakeStrength, "0"}, {BeerStrength, "0"}, {OtherStrength, "0"}});
   ExpectReport(ZeroBox(), ReportFor(texts));
-  TextOf(texts, Rate) = "0";  // and no elimination: exactly 0
+  TextOf(texts, EliminationRate) = "0";  // and no elimination: exactly 0
   ExpectReport(NotApplicableBox("0"), ReportFor(texts));
 
-  texts = Typed({{Factor, "0"}});
+  texts = Typed({{DistributionFactor, "0"}});
   ExpectReport(FaultBox(kDivisionByZero), ReportFor(texts));
-  texts = Typed({{Divisor, "0"}});
+  texts = Typed({{BreathDivisor, "0"}});
   ExpectReport(FaultBox(kDivisionByZero), ReportFor(texts));
-  texts = Typed({{Sake, "1e999"}});
+  texts = Typed({{SakeVolume, "1e999"}});
   ExpectReport(FaultBox(kOverflow), ReportFor(texts));
 }
 

@@ -124,14 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
         // so their ends are those of the initial texts.
         ComputedCase{
             "TypedAfterClear",
-            Typed({{Sake, "200"}, {Beer, "300"}, {Weight, "70"}, {Hours, "1"}}, Cleared()),
+            Typed(
+                {{SakeVolume, "200"}, {BeerVolume, "300"}, {BodyWeight, "70"}, {ElapsedHours, "1"}},
+                Cleared()),
             {"45", "35.7615", "54.6", "1", "0.6549725275", "0.15", "504.9725275", "0.25248626375"},
             kGuilty,
             kInitialLeast,
             kInitialMost},
         ComputedCase{
             "TwentyMinutes",
-            Typed({{Minutes, "20"}}),
+            Typed({{ElapsedMinutes, "20"}}),
             {"45", "35.7615", "67.2", "1.3333333333", "0.5321651786", "0.253333333327",
              "278.831845273", "0.1394159226365"},
             kNotApplicable,
@@ -139,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"0.121231237075217", "分布係数 0.96、減少率 0.19、換算率 2300", kNotApplicable}},
         // C is 0, so r changes nothing and the ends tie in pairs.
         ComputedCase{"NoStrengthsNegative",
-                     Typed({{SakeDegrees, "0"}, {BeerDegrees, "0"}}),
+                     Typed({{SakeStrength, "0"}, {BeerStrength, "0"}}),
                      {"0", "0", "67.2", "1", "0", "0.19", "-190", "-0.095"},
                      kZero,
                      {"-0.0478260869565217", nullptr, kZero},
@@ -148,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         // rate is then the least favourable.
         ComputedCase{
             "NegativeHours",
-            Typed({{Hours, "-1"}}),
+            Typed({{ElapsedHours, "-1"}}),
             {"45", "35.7615", "67.2", "-1", "0.5321651786", "-0.19", "722.1651786", "0.3610825893"},
             kGuilty,
             {"0.548139097736842", "分布係数 0.6、減少率 0.19、換算率 1900", kGuilty},
             {"0.279202251565217", "分布係数 0.96、減少率 0.11、換算率 2300", kGuilty}},
         ComputedCase{"NegativeVolume",
-                     Typed({{Sake, "-400"}, {Beer, "0"}}),
+                     Typed({{SakeVolume, "-400"}, {BeerVolume, "0"}}),
                      {"-60", "-47.682", "67.2", "1", "-0.7095535714", "0.19", "-899.5535714",
                       "-0.4497767857"},
                      kZero,
@@ -192,26 +194,26 @@ TEST(Worksheet, InitialTextsChangeVerdictAcrossTheRanges) {
 // Before drinking began the elimination runs backwards: the highest rate is
 // then the least favourable.
 TEST(Worksheet, NegativeTimeTurnsTheEliminationRateEndsRound) {
-  const Worksheet sheet = MakeWorksheet(Typed({{Hours, "-1"}}), kPrintedAt, "11.0");
+  const Worksheet sheet = MakeWorksheet(Typed({{ElapsedHours, "-1"}}), kPrintedAt, "11.0");
   EXPECT_SAME_TEXT("分布係数 0.6、減少率 0.19、換算率 1900",
                    Row(sheet, WorksheetItem::LeastFavourable).working);
 }
 
 TEST(Worksheet, ShowsEachInputInReadingOrderAsTypedAndAsRead) {
   // Every box holds a different text, so a row that reads the wrong box shows.
-  const InputTexts texts = Typed({{Sake, "210"},
-                                  {Beer, "310kg"},
-                                  {Weight, " 7 1"},
-                                  {Hours, "2"},
-                                  {Gravity, "0.79"},
-                                  {Factor, ""},
-                                  {Rate, "abc"},
-                                  {Minutes, "15"},
-                                  {Other, "20"},
-                                  {SakeDegrees, "14.5"},
-                                  {BeerDegrees, "5.5"},
-                                  {OtherDegrees, "12"},
-                                  {Divisor, "2,100"}});
+  const InputTexts texts = Typed({{SakeVolume, "210"},
+                                  {BeerVolume, "310kg"},
+                                  {BodyWeight, " 7 1"},
+                                  {ElapsedHours, "2"},
+                                  {SpecificGravity, "0.79"},
+                                  {DistributionFactor, ""},
+                                  {EliminationRate, "abc"},
+                                  {ElapsedMinutes, "15"},
+                                  {OtherVolume, "20"},
+                                  {SakeStrength, "14.5"},
+                                  {BeerStrength, "5.5"},
+                                  {OtherStrength, "12"},
+                                  {BreathDivisor, "2,100"}});
   const struct {
     WorksheetItem item;
     const char* name;
@@ -267,7 +269,8 @@ class WorksheetQuotes : public ::testing::TestWithParam<QuotedCase> {};
 // however the text came, and a blank for each tab and line break, which
 // would otherwise break the row; the number is read from the text as typed.
 TEST_P(WorksheetQuotes, ATypedTextAsTheBoxShowsIt) {
-  const Worksheet sheet = MakeWorksheet(Typed({{Weight, GetParam().typed}}), kPrintedAt, "11.0");
+  const Worksheet sheet =
+      MakeWorksheet(Typed({{BodyWeight, GetParam().typed}}), kPrintedAt, "11.0");
   const WorksheetRow& row = Row(sheet, WorksheetItem::BodyWeight);
   EXPECT_TRUE(row.WorkingIsQuote());
   EXPECT_SAME_TEXT(GetParam().working, row.working);
@@ -341,17 +344,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoStepsCase{"AfterClear", Cleared(), WorksheetItem::Refused, kRefused,
                     "日本酒、ビール、ワインその他の量がどれも0です。飲酒量を入力してください"},
-        NoStepsCase{"NoTime", Typed({{Hours, "0"}}), WorksheetItem::Refused, kRefused,
+        NoStepsCase{"NoTime", Typed({{ElapsedHours, "0"}}), WorksheetItem::Refused, kRefused,
                     "経過時間の時間と分がどちらも0です。飲酒開始後の経過時間を入力してください"},
-        NoStepsCase{"NoWeight", Typed({{Weight, ""}}), WorksheetItem::Refused, kRefused,
+        NoStepsCase{"NoWeight", Typed({{BodyWeight, ""}}), WorksheetItem::Refused, kRefused,
                     "体重が0です。体重を入力してください"},
-        NoStepsCase{"NoBodyWater", Typed({{Factor, "0"}}), WorksheetItem::Fault, kFault,
+        NoStepsCase{"NoBodyWater", Typed({{DistributionFactor, "0"}}), WorksheetItem::Fault, kFault,
                     "０で割る計算になったため、計算できません。"
                     "アルコール体内分布係数と換算率を確かめてください。"},
-        NoStepsCase{"NoDivisor", Typed({{Divisor, "0"}}), WorksheetItem::Fault, kFault,
+        NoStepsCase{"NoDivisor", Typed({{BreathDivisor, "0"}}), WorksheetItem::Fault, kFault,
                     "０で割る計算になったため、計算できません。"
                     "アルコール体内分布係数と換算率を確かめてください。"},
-        NoStepsCase{"HugeVolume", Typed({{Sake, "1e999"}}), WorksheetItem::Fault, kFault,
+        NoStepsCase{"HugeVolume", Typed({{SakeVolume, "1e999"}}), WorksheetItem::Fault, kFault,
                     "数値が大きすぎるため、計算できません。入力した数値を確かめてください。"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -359,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the ten-decimal scaling of C beyond the largest double): one Fault row
 // names that end and quotes its notice without the box's leading blank.
 TEST(Worksheet, NamesTheRangeEndThatGaveNoValue) {
-  const Worksheet sheet = MakeWorksheet(Typed({{Sake, "8e300"}}), kPrintedAt, "11.0");
+  const Worksheet sheet = MakeWorksheet(Typed({{SakeVolume, "8e300"}}), kPrintedAt, "11.0");
   EXPECT_EQ(sheet.Find(WorksheetItem::LeastFavourable), nullptr);
   EXPECT_SAME_TEXT(kFault, Row(sheet, WorksheetItem::Fault).name);
   EXPECT_SAME_TEXT(
@@ -381,8 +384,8 @@ TEST(Worksheet, SaysWhichValuesAreFigures) {
   const auto is_number = [](const std::string& value) {
     return !value.empty() && value.find_first_not_of("0123456789.-e+") == std::string::npos;
   };
-  for (const InputTexts& texts : {InitialInputTexts(), Cleared(), Typed({{Divisor, "0"}}),
-                                  Typed({{Hours, "9"}}), Typed({{Rate, "0"}})}) {
+  for (const InputTexts& texts : {InitialInputTexts(), Cleared(), Typed({{BreathDivisor, "0"}}),
+                                  Typed({{ElapsedHours, "9"}}), Typed({{EliminationRate, "0"}})}) {
     const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
     for (const WorksheetSection& section : sheet.sections)
       for (const WorksheetRow& row : section.rows)
@@ -444,21 +447,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 hours: 0.0760825893, no longer guilty; 169 - 120 = 49 to 0.
         DrivingRows{
             "UnderTheLine",
-            Typed({{Hours, "2"}}),
+            Typed({{ElapsedHours, "2"}}),
             {{"入力された経過時間の時点で", "すでに0.15以下"},
              {"飲酒開始から2時間49分", "あと49分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと3時間9分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと5時間45分"}}},
         DrivingRows{
             "NoElimination",
-            Typed({{Rate, "0"}}),
+            Typed({{EliminationRate, "0"}}),
             {{"減少率が0のため、時間がたっても", "下がりません"},
              {"減少率が0のため、時間がたっても", "下がりません"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から7時間45分", "あと6時間45分"}}},
         DrivingRows{
             "NegativeElimination",
-            Typed({{Rate, "-0.1"}}),
+            Typed({{EliminationRate, "-0.1"}}),
             {{"減少率が負のため、時間がたっても", "下がりません"},
              {"減少率が負のため、時間がたっても", "下がりません"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
@@ -467,21 +470,21 @@ INSTANTIATE_TEST_SUITE_P(
         // hours is written without its minutes.
         DrivingRows{
             "WholeHours",
-            Typed({{Sake, "720"}, {Hours, "2"}, {Minutes, "5"}}),
+            Typed({{SakeVolume, "720"}, {ElapsedHours, "2"}, {ElapsedMinutes, "5"}}),
             {{"飲酒開始から6時間5分", "あと4時間"},
              {"飲酒開始から7時間40分", "あと5時間35分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から18時間35分", "あと16時間30分"},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から21時間10分",
               "あと19時間5分"}}},
         DrivingRows{"NotWithinAHundredYears",
-                    Typed({{Sake, "1e300"}}),
+                    Typed({{SakeVolume, "1e300"}}),
                     {{"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"},
                      {"入力された経過時間から", "100年以内には下がりません"}}},
         DrivingRows{
             "FaultOnTheWay",
-            Typed({{Divisor, "1e-305"}}),
+            Typed({{BreathDivisor, "1e-305"}}),
             {{"計算できません（計算エラー）", ""},
              {"計算できません（計算エラー）", ""},
              {"分布係数 0.6、減少率 0.11、換算率 1900で、飲酒開始から5時間9分", "あと4時間9分"},
@@ -495,7 +498,7 @@ TEST(Worksheet, PlotsTheBreathValueOnlyAfterAComputedValue) {
   EXPECT_EQ(initial.plot->end_hours, 7.75);  // 465 minutes
   EXPECT_EQ(initial.plot->typed_hours, 1.0);
 
-  for (const InputTexts& texts : {Cleared(), Typed({{Factor, "0"}})}) {
+  for (const InputTexts& texts : {Cleared(), Typed({{DistributionFactor, "0"}})}) {
     const Worksheet sheet = MakeWorksheet(texts, kPrintedAt, "11.0");
     EXPECT_FALSE(sheet.plot);
     for (WorksheetItem item :

@@ -15,27 +15,29 @@
 
 namespace widmark::testing {
 
+// Each named as the field it fills.
 enum Box : std::size_t {
-  Sake = 1,      // Text1, CC
-  Beer,          // Text2, CC
-  Weight,        // Text3, kg
-  Hours,         // Text4
-  Gravity,       // Text5
-  Factor,        // Text6
-  Rate,          // Text7
-  Minutes,       // Text8
-  Other,         // Text9, CC
-  SakeDegrees,   // Text10
-  BeerDegrees,   // Text11
-  OtherDegrees,  // Text12
-  Divisor,       // Text13
+  SakeVolume = 1,      // Text1, CC
+  BeerVolume,          // Text2, CC
+  BodyWeight,          // Text3, kg
+  ElapsedHours,        // Text4
+  SpecificGravity,     // Text5
+  DistributionFactor,  // Text6
+  EliminationRate,     // Text7
+  ElapsedMinutes,      // Text8
+  OtherVolume,         // Text9, CC
+  SakeStrength,        // Text10, degrees
+  BeerStrength,        // Text11, degrees
+  OtherStrength,       // Text12, degrees
+  BreathDivisor,       // Text13
 };
 
-inline constexpr Box kAllBoxes[] = {Sake,        Beer,         Weight,  Hours, Gravity,
-                                    Factor,      Rate,         Minutes, Other, SakeDegrees,
-                                    BeerDegrees, OtherDegrees, Divisor};
+inline constexpr Box kAllBoxes[] = {
+    SakeVolume,         BeerVolume,      BodyWeight,     ElapsedHours, SpecificGravity,
+    DistributionFactor, EliminationRate, ElapsedMinutes, OtherVolume,  SakeStrength,
+    BeerStrength,       OtherStrength,   BreathDivisor};
 
-// "Text1" for Sake.
+// "Text1" for SakeVolume.
 inline std::string BoxName(Box box) { return "Text" + std::to_string(std::size_t{box}); }
 
 // The box's text in InputTexts: Text1 first.

@@ -1,10 +1,12 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialog>
 #include <QMessageBox>
 
 #include "ui/qt/dialog_accessible.h"
+#include "ui/qt/form1.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_label_accessible.h"
 #include "ui/qt/widgets/text_box.h"
@@ -16,6 +18,14 @@ namespace {
 QAccessibleInterface* PaintedControlFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<CaptionLabel*>(object)) return new CaptionLabelAccessible(label);
   if (auto* box = dynamic_cast<TextBox*>(object)) return new TextBoxAccessible(box);
+  return nullptr;
+}
+
+// A plain widget is a filler to a screen reader; the window is a frame,
+// which it announces by its title.
+QAccessibleInterface* Form1Frame(const QString&, QObject* object) {
+  if (auto* form = dynamic_cast<Form1*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
   return nullptr;
 }
 
@@ -38,6 +48,7 @@ void InstallAccessibility() {
   static const bool kInstalled = [] {
     QAccessible::installFactory(DialogFactory);
     QAccessible::installFactory(PaintedControlFactory);
+    QAccessible::installFactory(Form1Frame);
     return true;
   }();
   (void)kInstalled;

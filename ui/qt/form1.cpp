@@ -1,15 +1,11 @@
 #include "form1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -26,6 +22,7 @@
 #include <vector>
 
 #include "ui/qt/accessibility.h"
+#include "ui/qt/first_box_warm_up.h"
 #include "ui/qt/widgets/caption_label.h"
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/command_button.h"
@@ -34,7 +31,6 @@
 #include "ui/qt/widgets/text_box.h"
 #include "ui/qt/widgets/window_colours.h"
 #include "ui/qt/widgets/window_fonts.h"
-#include "ui/window/commands/calculate_command.h"
 #include "ui/window/commands/window_commands.h"
 #include "ui/window/control_table.h"
 
@@ -53,14 +49,6 @@ QIcon ProgramIcon() {
     icon.addPixmap(QPixmap::fromImage(image.read()));
   }
   return icon;
-}
-
-// A plain widget is a filler to a screen reader; the window is a frame,
-// which it announces by its title.
-QAccessibleInterface* Form1Frame(const QString&, QObject* object) {
-  if (auto* form = dynamic_cast<Form1*>(object))
-    return new QAccessibleWidget(form, QAccessible::Window);
-  return nullptr;
 }
 
 // A push button draws "\n" as a line break; the caption is broken where the
@@ -92,30 +80,6 @@ void SetFontNow(QWidget& widget, const QFont& font, bool again) {
 
 QFont FontOf(const ControlFont& font) { return WindowFace(font.points, font.bold, font.italic); }
 
-// What the first message box would otherwise load while the user waits for
-// it: the faces that the title's font falls back on for Japanese, and the
-// glyphs of the box's face for the report that the inputs as they stand give.
-// The box lays its text out itself; this only fills the caches of the fonts.
-void PrepareForTheFirstBox(QWidget& window, WindowServices& services) {
-  const MessageRequest message = CalculateCommandMessage(services);
-  // The font that the box measures its title with.
-  QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-      .horizontalAdvance(QString::fromUtf8(message.Title));
-
-  // About a box's text width: the lines break much as in the box.
-  QImage scratch(QSize(400, 300), QImage::Format_ARGB32_Premultiplied);
-  // At the window's density, so that the fonts resolve as the box's do.
-  constexpr double kMetresPerInch = 0.0254;
-  scratch.setDotsPerMeterX(qRound(window.logicalDpiX() / kMetresPerInch));
-  scratch.setDotsPerMeterY(qRound(window.logicalDpiY() / kMetresPerInch));
-  scratch.fill(Qt::transparent);
-  QPainter painter(&scratch);
-  painter.setFont(window.font());
-  const QStringList buttons = ButtonCaptions(ButtonSet::OkOnly) + ButtonCaptions(ButtonSet::YesNo);
-  painter.drawText(scratch.rect(), Qt::TextWordWrap,
-                   PromptText(message.Prompt) + QLatin1Char('\n') + buttons.join(QLatin1Char(' ')));
-}
-
 // The caption or initial text of the control of that name.
 QString CaptionOf(std::string_view name) {
   for (const ControlDef& control : Form1Controls())
@@ -123,28 +87,15 @@ QString CaptionOf(std::string_view name) {
   return QString();
 }
 
-// Once the window's first paint has finished, in the idle time before the
-// user can have pressed anything.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget& window, WindowServices& services)
-      : QObject(&window), services_(services) {
-    window.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      PrepareForTheFirstBox(*static_cast<QWidget*>(parent()), services_);
-      deleteLater();
-    });
-    return false;
-  }
-
- private:
-  WindowServices& services_;
-};
+// What every control has, whatever its kind: its designed name, and what a
+// screen reader says of it beside its caption or text.
+void NameAsDesigned(QWidget& widget, const ControlDef& control) {
+  widget.setObjectName(QString::fromUtf8(control.name));
+  if (!control.accessible_name.empty())
+    widget.setAccessibleName(QString::fromUtf8(control.accessible_name));
+  if (!control.described_by.empty())
+    widget.setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
+}
 
 }  // namespace
 
@@ -158,11 +109,6 @@ Form1::Form1(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFace(window.font_points));
   InstallAccessibility();
-  static const bool kFrameInstalled = [] {
-    QAccessible::installFactory(Form1Frame);
-    return true;
-  }();
-  (void)kFrameInstalled;
   FollowDesktopColours();
   // A new desktop scheme changes the application's palette, which the
   // window's own palette hides from it. While the event loop runs, Qt 6.4
@@ -216,7 +162,7 @@ Form1::Form1(QWidget* parent)
   for (std::size_t i = 1; i < focus_order.size(); ++i)
     setTabOrder(focus_order[i - 1].second, focus_order[i].second);
   if (!focus_order.empty()) focus_order.front().second->setFocus();
-  new AfterFirstPaint(*this, services_);
+  WarmUpFirstBoxAfterFirstPaint(*this, services_);
 
   // What became of a print's job is told as a command of its own, once no
   // other command runs.
@@ -350,54 +296,55 @@ void Form1::FollowDpi() {
 }
 
 QWidget* Form1::CreateControl(const ControlDef& control) {
-  const QString text = QString::fromUtf8(control.text);
-  QWidget* widget = nullptr;
-  QLineEdit* edit = nullptr;
-  QPushButton* button = nullptr;
-  CaptionLabel* label = nullptr;
   switch (control.kind) {
     case ControlKind::Label:
-      widget = label = new CaptionLabel(client_);
-      break;
+      return CreateLabel(control);
     case ControlKind::TextBox:
-      widget = edit = new TextBox(client_);
-      break;
+      return CreateTextBox(control);
     case ControlKind::Button:
-      widget = button = new CommandButton(client_);
-      break;
+      return CreateButton(control);
   }
-  widget->setObjectName(QString::fromUtf8(control.name));
-  if (!control.accessible_name.empty())
-    widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
-  if (!control.described_by.empty())
-    widget->setAccessibleDescription(ReadableCaption(CaptionOf(control.described_by)).text);
+  return nullptr;
+}
 
-  if (label) {
-    label->SetCaption(text);
-    label->SetColours(ColourOf(control.text_colour), ColourOf(control.back_colour));
-    label->SetAlignment(AlignmentOf(control.alignment));
-    label->SetSunken(control.sunken);
-  } else if (edit) {
-    edit->setText(text);
-    edit->setAlignment(AlignmentOf(control.alignment) | Qt::AlignVCenter);
-    edit->setFrame(control.sunken);
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setCursorPosition(0);
-  } else if (button) {
-    // Its caption is broken onto lines once it has its place and font.
-    // Read without the line break and the blanks that place the caption.
-    if (control.accessible_name.empty()) button->setAccessibleName(ReadableCaption(text).text);
-    if (const Command command = control.command)
-      connect(button, &QPushButton::clicked, this, [this, command] {
-        // A command's box or dialog runs the event loop; a press that still
-        // reaches a button meanwhile (an accessibility action, a queued
-        // signal) is dropped, as the window takes no input then.
-        if (command_running_ || QApplication::activeModalWidget()) return;
-        const QScopedValueRollback running(command_running_, true);
-        command(*command_services_);
-      });
-  }
-  return widget;
+QWidget* Form1::CreateLabel(const ControlDef& control) {
+  auto* label = new CaptionLabel(client_);
+  NameAsDesigned(*label, control);
+  label->SetCaption(QString::fromUtf8(control.text));
+  label->SetColours(ColourOf(control.text_colour), ColourOf(control.back_colour));
+  label->SetAlignment(AlignmentOf(control.alignment));
+  label->SetSunken(control.sunken);
+  return label;
+}
+
+QWidget* Form1::CreateTextBox(const ControlDef& control) {
+  auto* edit = new TextBox(client_);
+  NameAsDesigned(*edit, control);
+  edit->setText(QString::fromUtf8(control.text));
+  edit->setAlignment(AlignmentOf(control.alignment) | Qt::AlignVCenter);
+  edit->setFrame(control.sunken);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setCursorPosition(0);
+  return edit;
+}
+
+QWidget* Form1::CreateButton(const ControlDef& control) {
+  auto* button = new CommandButton(client_);
+  NameAsDesigned(*button, control);
+  // Its caption is broken onto lines once it has its place and font.
+  // Read without the line break and the blanks that place the caption.
+  if (control.accessible_name.empty())
+    button->setAccessibleName(ReadableCaption(QString::fromUtf8(control.text)).text);
+  if (const Command command = control.command)
+    connect(button, &QPushButton::clicked, this, [this, command] {
+      // A command's box or dialog runs the event loop; a press that still
+      // reaches a button meanwhile (an accessibility action, a queued
+      // signal) is dropped, as the window takes no input then.
+      if (command_running_ || QApplication::activeModalWidget()) return;
+      const QScopedValueRollback running(command_running_, true);
+      command(*command_services_);
+    });
+  return button;
 }
 
 }  // namespace widmark

@@ -53,7 +53,12 @@ class Form1 : public QWidget {
     QWidget* widget;
   };
 
+  // The control as designed, a child of the client area, by its kind.
   QWidget* CreateControl(const ControlDef& control);
+  QWidget* CreateLabel(const ControlDef& control);
+  QWidget* CreateTextBox(const ControlDef& control);
+  // Runs its command when pressed, unless a command is running.
+  QWidget* CreateButton(const ControlDef& control);
   // The desktop's palette where it is light, a classic light one where not.
   void FollowDesktopColours();
   // Lays the window out again where its screen's density is not the one it

@@ -19,6 +19,7 @@
 
 #include "core/calculation_inputs.h"
 #include "texts/dialog_texts.h"
+#include "ui/qt/message_box_texts.h"
 #include "ui/qt/printing/job_watch.h"
 #include "ui/qt/printing/printer_list.h"
 #include "ui/qt/printing/window_printer.h"
@@ -122,15 +123,6 @@ QtWindowServices::QtWindowServices(QWidget& window, QWidget& controls)
 }
 
 QtWindowServices::~QtWindowServices() = default;
-
-QStringList ButtonCaptions(ButtonSet buttons) {
-  if (buttons == ButtonSet::YesNo) return {QStringLiteral("はい"), QStringLiteral("いいえ")};
-  return {QStringLiteral("OK")};
-}
-
-QString PromptText(std::string_view prompt) {
-  return QString::fromUtf8(prompt).replace(QString::fromUtf8(LineBreak), QStringLiteral("\n"));
-}
 
 bool QtWindowServices::IsOwnDialog(const QDialog& dialog) const {
   for (const QObject* object = &dialog; object; object = object->parent())

@@ -115,10 +115,4 @@ class QtWindowServices : public WindowServices {
   std::function<void()> news_waiting_;
 };
 
-// The captions of a box's buttons, first to last: "OK", or "はい" then "いいえ".
-QStringList ButtonCaptions(ButtonSet buttons);
-
-// A prompt as a message box shows it: each LineBreak becomes one "\n".
-QString PromptText(std::string_view prompt);
-
 }  // namespace widmark

@@ -24,7 +24,7 @@ struct TextLine {
 // Takes UTF-16 text (a surrogate pair is one code point, never split), the
 // width a line may take, and the width of each code point. A line is as long
 // as fits, and may end only:
-//   - before or after a blank (U+0020 or the ideographic space U+3000),
+//   - before or after a blank (IsCaptionBlank: U+0020 or U+3000),
 //   - between two full-width characters (IsFullWidth),
 //   - at a line feed or a CR LF pair, which always ends a line.
 // The blank on which a line would overflow is dropped, and so are the line
@@ -45,11 +45,5 @@ struct TextLine {
 //   "a\r\nb", 9         -> "a", "b"
 std::vector<TextLine> BreakLines(std::u16string_view text, double max_width,
                                  const CodePointWidth& width);
-
-// Whether a code point is set full width in Japanese text: kana, kanji,
-// hangul, the full-width forms, CJK punctuation and the ideographic space,
-// and the general punctuation, arrows and symbols (U+2010 to U+2BFF) that
-// Japanese fonts set full width.
-bool IsFullWidth(char32_t code_point);
 
 }  // namespace widmark

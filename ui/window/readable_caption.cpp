@@ -1,9 +1,14 @@
 #include "readable_caption.h"
 
+#include <algorithm>
+
+#include "caption_characters.h"
+
 namespace widmark {
 namespace {
 
-bool Blank(char16_t c) { return c == u' ' || c == u'\u3000' || c == u'\n' || c == u'\r'; }
+// A line break reads as the blanks do: it only places the caption's text.
+bool Blank(char32_t c) { return IsCaptionBlank(c) || IsLineBreakCharacter(c); }
 
 // A run of the caption: blanks or non-blanks, [begin, end).
 struct Run {
@@ -57,15 +62,16 @@ CaptionReading ReadableCaption(std::u16string_view caption) {
     }
     if (drop[i]) continue;
     const std::u16string_view blanks = caption.substr(run.begin, run.Length());
-    const bool breaks = blanks.find_first_of(u"\n\r") != std::u16string_view::npos;
+    const bool breaks = std::any_of(blanks.begin(), blanks.end(), IsLineBreakCharacter);
     if (run.Length() == 1 && !breaks) {
       read.text += caption[run.begin];
       read.source.push_back(run.begin);
       continue;
     }
     // Between two full-width characters a run places text and reads as
-    // nothing; beside an ASCII one it parts words.
-    const bool wide = caption[run.begin - 1] > 0x7F && caption[run.end] > 0x7F;
+    // nothing; beside any other it parts words.
+    const bool wide = IsFullWidth(Utf16CharacterBefore(caption, run.begin).code_point) &&
+                      IsFullWidth(Utf16CharacterAt(caption, run.end).code_point);
     if (!wide) {
       read.text += u' ';
       read.source.push_back(run.begin);

@@ -17,11 +17,13 @@ struct CaptionReading {
 // Reads a caption aloud, with the blanks that only place it dropped: those at
 // either end, runs of blanks between two full-width characters (they push
 // text to a line or a column), the single blanks that space out a word letter
-// by letter ("飲　酒　運　転"), and line breaks. A run of blanks beside an
-// ASCII character reads as one blank; a single blank elsewhere stays.
+// by letter ("飲　酒　運　転"), and line breaks. A run of blanks beside a
+// character that is not full width (an ASCII one) reads as one blank; a
+// single blank elsewhere stays.
 //
-// Takes UTF-16 text, as the line breaker does; blanks are U+0020, U+3000, CR
-// and LF. Examples:
+// Takes UTF-16 text, as the line breaker does; blanks are IsCaptionBlank's
+// and the line breaks' CR and LF (IsLineBreakCharacter), full-width
+// characters IsFullWidth's. Examples:
 //   "  計算する"          -> "計算する"
 //   "既定値　　　の説明"  -> "既定値の説明"
 //   "異なる　　1900～2300" -> "異なる 1900～2300"

@@ -37,9 +37,11 @@ class WindowServices {
   // box that opens over the window gives it back to that control.
   virtual void SetFocus(std::string_view control) = 0;
 
-  // Prints one page: an image of the window as currently shown, and under it
-  // `worksheet`. Returns once the page has been handed to the printer, or
-  // once printing was cancelled or failed.
+  // Prints the window as currently shown, drawn as it paints itself (its
+  // texts stay text), and after it `worksheet` with its plot, continued on
+  // further pages where the paper needs them. Returns once the pages have
+  // been handed to the printer or written to a file, or once printing was
+  // cancelled or failed.
   virtual PrintResult PrintWindow(const Worksheet& worksheet) = 0;
   // Whether a job that an earlier print handed the print system has not yet
   // come out of its printer, as far as the print system says.

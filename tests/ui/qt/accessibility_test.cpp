@@ -14,6 +14,7 @@
 #include "support/input_boxes.h"
 #include "support/modal_watch.h"
 #include "support/text_compare.h"
+#include "ui/window/control_table.h"
 
 namespace widmark::testing {
 namespace {
@@ -75,7 +76,9 @@ TEST_F(Accessibility, EveryLabelIsStaticTextNamedByItsCaptionAsRead) {
     EXPECT_FALSE(accessible->state().focusable) << designed.name;
     EXPECT_EQ(accessible->parent()->object(), &form->ClientArea()) << designed.name;
   }
-  EXPECT_EQ(labels, 51);
+  EXPECT_EQ(labels, std::ranges::count_if(Form1Controls(), [](const ControlDef& c) {
+              return c.kind == ControlKind::Label;
+            }));
   EXPECT_SAME_TEXT("分", Of(Label("Label27"))->text(QAccessible::Name).toStdString());
 }
 

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "form1_fixture.h"
 #include "support/text_compare.h"
 #include "ui/qt/support/designed_controls.h"
+#include "ui/window/control_table.h"
 
 namespace widmark::testing {
 namespace {
@@ -78,7 +80,7 @@ class Form1Layout : public Form1Test {
 };
 
 TEST_F(Form1Layout, EveryDesignedControlIsBuiltAsDesigned) {
-  ASSERT_EQ(DesignedControls().size(), 74u);
+  ASSERT_EQ(DesignedControls().size(), Form1Controls().size());
   for (const DesignedControl& designed : DesignedControls()) {
     SCOPED_TRACE(designed.name);
     QWidget* widget = form->ClientArea().findChild<QWidget*>(QString::fromStdString(designed.name),
@@ -161,7 +163,9 @@ TEST_F(Form1Layout, LabelsStackInPaintOrderUnderEveryTextBoxAndButton) {
       above_labels = true;
     }
   }
-  EXPECT_EQ(last_label, 51);
+  // The last label is the one the program's table paints last.
+  EXPECT_EQ(last_label,
+            std::ranges::max(Form1Controls(), {}, &ControlDef::paint_order).paint_order);
 }
 
 TEST_F(Form1Layout, TextBoxesAndButtonsOverlapNoOtherTextBoxOrButton) {

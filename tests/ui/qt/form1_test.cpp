@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/calculation.h"
 #include "core/calculation_inputs.h"
@@ -14,6 +15,7 @@
 #include "support/input_boxes.h"
 #include "support/text_compare.h"
 #include "ui/qt/support/designed_controls.h"
+#include "ui/window/control_table.h"
 
 namespace widmark::testing {
 namespace {
@@ -47,7 +49,10 @@ TEST_F(Form1Test, IdleAfterTheFirstPaintShowsNoBoxAndChangesNoControl) {
 
 TEST_F(Form1Test, TabWalksTheDesignedOrderAndWrapsToTheFirst) {
   const std::vector<std::string> order = DesignedTabOrder();
-  ASSERT_EQ(order.size(), 23u);
+  // Every text box and button of the program's table, none left out.
+  ASSERT_EQ(order.size(),
+            static_cast<std::size_t>(std::ranges::count_if(
+                Form1Controls(), [](const ControlDef& c) { return c.tab_order > 0; })));
   ASSERT_EQ(FocusName(), order.front());
   for (std::size_t step = 1; step <= order.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -294,7 +299,7 @@ std::vector<std::string> ClearCalls() {
 // boxes for its worksheet before the button hides.
 std::vector<std::string> PrintCalls() {
   std::vector<std::string> calls{"EarlierPrintWaiting"};
-  for (int box = 1; box <= 13; ++box) calls.push_back("GetText Text" + std::to_string(box));
+  for (Box box : kAllBoxes) calls.push_back("GetText " + BoxName(box));
   for (const char* call : {"SetVisible Command3 false", "PrintWindow", "SetVisible Command3 true",
                            "SetFocus Command3"})
     calls.push_back(call);

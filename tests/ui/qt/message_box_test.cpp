@@ -170,14 +170,6 @@ TEST_F(MessageBoxTest, TextThatTheKeyboardMaySelectIsSelectableFromTheStart) {
   });
 }
 
-TEST(PromptText, TurnsEachLineBreakIntoOneNewlineAndKeepsTheRest) {
-  EXPECT_EQ(PromptText("a\r\nb"), QStringLiteral("a\nb"));
-  EXPECT_EQ(PromptText("a\r\n\r\n\r\nb"), QStringLiteral("a\n\n\nb"));
-  EXPECT_EQ(PromptText(" \r\n　"), QString::fromUtf8(" \n　"));
-  EXPECT_EQ(PromptText(""), QString());
-  EXPECT_FALSE(PromptText("x\r\ny").contains(QLatin1Char('\r')));
-}
-
 struct YesNoCase {
   const char* what;
   std::function<void(QMessageBox&, QAbstractButton& yes, QAbstractButton& no)> act;

@@ -45,9 +45,9 @@ std::uint32_t Seed() {
   return 20261220;
 }
 
-const std::array<const char*, 10> kButtons = {"Command1",  "Command2", "Command3", "Command4",
-                                              "Command5",  "Command7", "Command8", "Command9",
-                                              "Command10", "Command11"};
+const auto kButtons =
+    std::to_array<const char*>({"Command1", "Command2", "Command3", "Command4", "Command5",
+                                "Command7", "Command8", "Command9", "Command10", "Command11"});
 
 // The information buttons as the window's design binds them.
 Dialog DialogOfButton(std::string_view button) {
@@ -60,8 +60,8 @@ Dialog DialogOfButton(std::string_view button) {
 }
 
 // What the clear command writes into Text1 to Text12; Text13 keeps its text.
-const std::array<const char*, 12> kClearedTexts = {"0",    "0", "0", "0",  "0.7947", "0.78",
-                                                   "0.15", "0", "0", "15", "5",      "0"};
+const auto kClearedTexts = std::to_array<const char*>(
+    {"0", "0", "0", "0", "0.7947", "0.78", "0.15", "0", "0", "15", "5", "0"});
 
 const MessageRequest kPrintFailed = {
     "印刷", " 印刷できませんでした。プリンターを確かめてください。", ButtonSet::OkOnly};

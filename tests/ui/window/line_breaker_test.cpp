@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/utf8_of_utf16.h"
+#include "ui/window/caption_characters.h"
 
 namespace widmark {
 namespace {
@@ -77,32 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
              u"\U0002000B\U0002000B\U0002000B",
              3,
              {"[\U0002000B]", "[\U0002000B]", "[\U0002000B]"}}));
-
-struct WidthCase {
-  char32_t code_point;
-  bool full_width;
-};
-
-void PrintTo(const WidthCase& c, std::ostream* out) {
-  *out << "U+" << std::hex << unsigned(c.code_point);
-}
-
-class IsFullWidthCase : public ::testing::TestWithParam<WidthCase> {};
-
-TEST_P(IsFullWidthCase, Classifies) {
-  EXPECT_EQ(IsFullWidth(GetParam().code_point), GetParam().full_width)
-      << "U+" << std::hex << unsigned(GetParam().code_point);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsFullWidthCase,
-    ::testing::Values(WidthCase{U'あ', true}, WidthCase{U'ア', true}, WidthCase{U'漢', true},
-                      WidthCase{U'\u3000', true}, WidthCase{U'Ｃ', true}, WidthCase{U'～', true},
-                      WidthCase{U'・', true}, WidthCase{U'↓', true}, WidthCase{U'－', true},
-                      WidthCase{U'（', true}, WidthCase{U'ー', true}, WidthCase{U'、', true},
-                      WidthCase{U'\U0002000B', true}, WidthCase{U'a', false},
-                      WidthCase{U'0', false}, WidthCase{U' ', false}, WidthCase{U'.', false},
-                      WidthCase{U'ｱ', false}, WidthCase{U'é', false}, WidthCase{U'\u200B', false}));
 
 }  // namespace
 }  // namespace widmark

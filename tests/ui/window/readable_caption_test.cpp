@@ -33,6 +33,10 @@ TEST(ReadableCaption, DropsTheBlanksThatOnlyPlaceACaption) {
            // A run beside an ASCII character parts words.
            Reading{u"異なる　　1900～2300", u"異なる 1900～2300"},
            Reading{u"Ver11   text", u"Ver11 text"},
+           // Full width is IsFullWidth's: a Latin letter beyond ASCII is not,
+           // a kanji beyond the basic plane is.
+           Reading{u"é　　é", u"é é"},
+           Reading{u"\U0002000B　　\U0002000B", u"\U0002000B\U0002000B"},
            // Letters spaced out one by one, three or more of them.
            Reading{u"飲　酒　運　転　を　撲　滅　し　ょ　う　！　！", u"飲酒運転を撲滅しょう！！"},
            Reading{u"－－－　　　飲　酒　運　転", u"－－－飲酒運転"},

@@ -216,8 +216,8 @@ std::optional<std::vector<Page>> OnePage(QPainter& painter, const QRectF& area, 
 // Pages in columns: the window heads the first column at its width, in one
 // of two side by side on the first page where the paper is wide enough for
 // that, and the worksheet follows in the body type, the plot after it.
-std::vector<Page> Columns(QPainter& painter, const QRectF& area, QSizeF window,
-                          const Worksheet& worksheet) {
+std::vector<Page> InColumns(QPainter& painter, const QRectF& area, QSizeF window,
+                            const Worksheet& worksheet) {
   const QPaintDevice& device = *painter.device();
   const double gutter = MillimetresOn(device, kColumnGutterMillimetres);
   const bool two = area.width() > area.height() &&
@@ -316,7 +316,7 @@ bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area
   // On paper wider than tall the window gets a column of its own.
   std::optional<std::vector<Page>> pages;
   if (area.width() <= area.height()) pages = OnePage(painter, area, window_size, worksheet);
-  if (!pages) pages = Columns(painter, area, window_size, worksheet);
+  if (!pages) pages = InColumns(painter, area, window_size, worksheet);
   for (std::size_t i = 0; i < pages->size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
     for (const Placed& placed : (*pages)[i]) {

@@ -35,7 +35,7 @@ bool IsWritableFolder(const QString& folder) {
 
 }  // namespace
 
-QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
+QByteArray PdfDocument(const QPrinter& printer, QWidget& window, const Worksheet& worksheet) {
   // Qt's PDF printer, unlike QPdfWriter, draws in greys when asked to; it
   // writes into a file of its own, read back once complete.
   const QTemporaryDir folder;
@@ -89,11 +89,11 @@ void OfferPdfFile(QPrinter& printer) {
   printer.setOutputFileName(QDir(folder).filePath(kDocumentName + QStringLiteral(".pdf")));
 }
 
-PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
-                            std::optional<TakenJob>* taken) {
+PrintResult PrintWindowPages(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
+                             std::optional<TakenJob>* taken) {
   PrintEveryPage(printer);
   if (!printer.outputFileName().isEmpty())
-    return WritePdfFile(printer.outputFileName(), PdfPage(printer, window, worksheet))
+    return WritePdfFile(printer.outputFileName(), PdfDocument(printer, window, worksheet))
                ? PrintResult::Printed
                : PrintResult::Failed;
 
@@ -141,7 +141,7 @@ PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
   // PDF output with no file would print nothing at all.
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
     return PrintResult::Failed;
-  return PrintWindowPage(printer, window, worksheet, with.taken);
+  return PrintWindowPages(printer, window, worksheet, with.taken);
 }
 
 }  // namespace widmark

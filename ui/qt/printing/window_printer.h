@@ -36,25 +36,25 @@ struct DialogPrint {
 // it is currently shown, scaled with its proportions kept, and `worksheet`
 // with its plot, on as many pages as the paper needs (see PaintPages).
 // Cancelled when the dialog is cancelled; Failed when the printer or the
-// file refused the page, or the scheduler gave no answer (the dialog waits
+// file refused the pages, or the scheduler gave no answer (the dialog waits
 // for it without freezing the window, see WaitingPrintDialog); Printed once
-// the page has been handed over.
+// the pages have been handed over.
 PrintResult PrintWindowWithDialog(QWidget& window, const Worksheet& worksheet,
                                   const DialogPrint& with = {});
 
-// Prints the page onto a printer that is set up already, without a dialog.
+// Prints the pages onto a printer that is set up already, without a dialog.
 // A printer with an output file gets a PDF file that is either complete or
 // not written at all (see WritePdfFile); any other printer is Failed when it
 // cannot begin, cannot end, or reports an error or an abort, or when the
 // print system did not take the job. A job that the print system took is
 // told in `taken`, if given.
-PrintResult PrintWindowPage(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
-                            std::optional<TakenJob>* taken = nullptr);
+PrintResult PrintWindowPages(QPrinter& printer, QWidget& window, const Worksheet& worksheet,
+                             std::optional<TakenJob>* taken = nullptr);
 
 // The pages as a PDF document in memory, laid out as `printer` would lay
 // them out (paper, orientation, margins, resolution, title, colour or
 // greys). Empty when the PDF engine refused them.
-QByteArray PdfPage(const QPrinter& printer, QWidget& window, const Worksheet& worksheet);
+QByteArray PdfDocument(const QPrinter& printer, QWidget& window, const Worksheet& worksheet);
 
 // Whether `pdf` is a whole PDF document: a header first and the end-of-file
 // marker last. A document cut short by a full disk has no marker at its end.

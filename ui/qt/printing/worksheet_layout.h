@@ -7,6 +7,7 @@
 #include <QString>
 #include <Qt>
 
+#include <string>
 #include <vector>
 
 #include "core/worksheet.h"
@@ -58,19 +59,43 @@ class WorksheetLayout {
       : painter_(painter), sheet_(sheet), fonts_(fonts) {}
 
   // The title alone.
-  SheetDrawing Title(double width) const;
+  SheetDrawing Title(double width);
 
   // A section: its heading and rule, unless `heading` is false (a section
   // continued from an earlier column), and its rows.
-  SheetDrawing Section(const WorksheetSection& section, bool heading, double width) const;
+  SheetDrawing Section(const WorksheetSection& section, bool heading, double width);
 
   // The space above a heading, unless it heads a column.
   double SectionLead() const;
 
  private:
+  // The widths of a section's columns, padding included.
+  struct ColumnWidths {
+    double name, working, value, unit;
+  };
+
+  // Runs `lay`, which fills drawing_ and gives the height; the painter's
+  // state as it was.
+  template <typename Lay>
+  SheetDrawing Laid(const Lay& lay);
+
+  double Points(double points) const;
+  double Pad() const;
+  double Advance(const QFont& font, const std::string& text) const;
+  double Advance(const QFont& font, const QString& text) const;
+  double Block(const QFont& font, const QString& text, QRectF rect, Qt::Alignment align);
+
+  ColumnWidths NaturalColumns(const WorksheetSection& section) const;
+  ColumnWidths ColumnsFor(const WorksheetSection& section, double cell) const;
+  double WordLeft(const WorksheetRow& row, const ColumnWidths& c, double x, double cell) const;
+  bool FitsIn(const WorksheetSection& section, double cell) const;
+  double Row(const WorksheetRow& row, const ColumnWidths& c, double x, double y, double cell);
+  double Rows(const WorksheetSection& section, double x, double y, double width);
+
   QPainter& painter_;
   const Worksheet& sheet_;
   const SheetFonts fonts_;
+  SheetDrawing drawing_;  // what the piece being laid out draws
 };
 
 // Draws `drawing` with its top-left corner at `at`, in black.

@@ -13,6 +13,7 @@
 #include "ui/qt/widgets/caption_metrics.h"
 #include "ui/qt/widgets/qt_caption_reading.h"
 #include "ui/qt/widgets/window_colours.h"
+#include "ui/window/caption_characters.h"
 #include "ui/window/twips.h"
 
 namespace widmark {
@@ -24,8 +25,6 @@ constexpr int kSunkenBorder = 2;  // the classic two-pixel sunken edge
 constexpr double kLeastStretch = 0.75;
 // So many of one character in a row, alone on their line, draw a rule.
 constexpr qsizetype kLeastRule = 8;
-
-bool Blank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
 
 // A device of the logical density the design counts its pixels at.
 const QImage& DesignDensity() {
@@ -41,12 +40,12 @@ const QImage& DesignDensity() {
 
 QStringView WithoutTrailingBlanks(const QString& line) {
   qsizetype end = line.size();
-  while (end > 0 && Blank(line[end - 1])) --end;
+  while (end > 0 && IsCaptionBlank(line[end - 1].unicode())) --end;
   return QStringView(line).left(end);
 }
 
 bool IsRule(QStringView ink) {
-  return ink.size() >= kLeastRule && !Blank(ink[0]) && !ink[0].isSurrogate() &&
+  return ink.size() >= kLeastRule && !IsCaptionBlank(ink[0].unicode()) && !ink[0].isSurrogate() &&
          std::all_of(ink.begin(), ink.end(), [&](QChar c) { return c == ink[0]; });
 }
 

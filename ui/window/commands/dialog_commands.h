@@ -1,19 +1,21 @@
 #pragma once
 
+#include "texts/dialog_texts.h"
 #include "ui/window/window_services.h"
 
 namespace widmark {
 
-// The information commands, one per Dialog. Each shows the boxes of its
-// dialog through ShowMessage, one after the other, and ignores the replies
-// (always Ok). None reads or changes a control, and every press shows the
-// same texts.
+// The information command of a dialog: shows the dialog's boxes through
+// ShowMessage, one after the other, and ignores the replies (always Ok).
+// Reads and changes no control, and every press shows the same texts. The
+// control table binds one per information button, so a new dialog needs its
+// texts and its button, no command of its own.
+void ShowDialog(WindowServices& window, Dialog dialog);
 
-void PurposeCommand(WindowServices& window);   // Dialog::Purpose
-void RulingCommand(WindowServices& window);    // Dialog::Ruling
-void WarningCommand(WindowServices& window);   // Dialog::Warning
-void EffectsCommand(WindowServices& window);   // Dialog::Effects
-void DefaultsCommand(WindowServices& window);  // Dialog::Defaults
+template <Dialog kDialog>
+void InformationCommand(WindowServices& window) {
+  ShowDialog(window, kDialog);
+}
 
 // The inquiry: asks the Yes/No question, then shows the Yes answer when
 // the reply is Yes and the other answer for any other reply. Remembers

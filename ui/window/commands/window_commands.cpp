@@ -1,5 +1,6 @@
 #include "window_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -16,28 +17,32 @@
 namespace widmark {
 namespace {
 
-// Each clear step writes a number through NumberText: integers stay integers,
-// the three factors are doubles.
+// Each clear step writes a number through NumberText into the box of a
+// field: integers stay integers, the three factors are doubles.
 struct ClearStep {
-  std::string_view control;
+  double CalculationInputs::*field;
   std::variant<std::int64_t, double> value;
 };
 
-// The order is part of the behaviour: Text9 comes after the strengths.
-constexpr std::array<ClearStep, 12> kClearedTextBoxes = {{
-    {"Text1", std::int64_t{0}},
-    {"Text2", std::int64_t{0}},
-    {"Text3", std::int64_t{0}},
-    {"Text4", std::int64_t{0}},
-    {"Text5", 0.7947},
-    {"Text6", 0.78},
-    {"Text7", 0.15},
-    {"Text8", std::int64_t{0}},
-    {"Text10", std::int64_t{15}},
-    {"Text11", std::int64_t{5}},
-    {"Text12", std::int64_t{0}},
-    {"Text9", std::int64_t{0}},
-}};
+// The order is part of the behaviour: the other drinks' volume comes after
+// the strengths. The breath divisor keeps what the user typed.
+constexpr auto kClearSteps = std::to_array<ClearStep>({
+    {&CalculationInputs::SakeVolume, std::int64_t{0}},
+    {&CalculationInputs::BeerVolume, std::int64_t{0}},
+    {&CalculationInputs::BodyWeight, std::int64_t{0}},
+    {&CalculationInputs::ElapsedHours, std::int64_t{0}},
+    {&CalculationInputs::SpecificGravity, 0.7947},
+    {&CalculationInputs::DistributionFactor, 0.78},
+    {&CalculationInputs::EliminationRate, 0.15},
+    {&CalculationInputs::ElapsedMinutes, std::int64_t{0}},
+    {&CalculationInputs::SakeStrength, std::int64_t{15}},
+    {&CalculationInputs::BeerStrength, std::int64_t{5}},
+    {&CalculationInputs::OtherStrength, std::int64_t{0}},
+    {&CalculationInputs::OtherVolume, std::int64_t{0}},
+});
+static_assert(std::ranges::none_of(kClearSteps, [](const ClearStep& step) {
+  return BoxNameOf(step.field).empty();
+}));
 
 // Shows the print button again when the print returns, also by an
 // exception, with the keyboard focus on it, as after any button's box: the
@@ -62,8 +67,8 @@ class PrintButtonHidden {
 }  // namespace
 
 void ClearCommand(WindowServices& window) {
-  for (const ClearStep& step : kClearedTextBoxes)
-    window.SetText(step.control,
+  for (const ClearStep& step : kClearSteps)
+    window.SetText(BoxNameOf(step.field),
                    std::visit([](auto value) { return NumberText(value); }, step.value));
   window.SetCaption(kResultLabel, NumberText(std::int64_t{0}));
 }

@@ -33,7 +33,7 @@ double PrintSeconds(Form1& window, qsizetype& bytes) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QByteArray pdf =
-      PdfPage(printer, window.ClientArea(), MakeWorksheet(texts, kPrintedAt, "11.0"));
+      PdfDocument(printer, window.ClientArea(), MakeWorksheet(texts, kPrintedAt, "11.0"));
   benchmark::DoNotOptimize(pdf.data());
   if (!IsCompletePdf(pdf)) std::abort();
   bytes = pdf.size();

@@ -59,7 +59,7 @@ class PrintedForm1 : public ::testing::Test {
     printer.setPageSize(QPageSize(size));
     printer.setPageOrientation(orientation);
     printer.setColorMode(colours);
-    EXPECT_EQ(PrintWindowPage(printer, window.ClientArea(), Sheet()), PrintResult::Printed);
+    EXPECT_EQ(PrintWindowPages(printer, window.ClientArea(), Sheet()), PrintResult::Printed);
     return pdf;
   }
 

@@ -50,8 +50,8 @@ class FindingTheJob : public ::testing::Test {
     printer.setDocName(kName);
     std::optional<TakenJob> taken;
     EXPECT_EQ(
-        PrintWindowPage(printer, window_,
-                        MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, ""), &taken),
+        PrintWindowPages(printer, window_,
+                         MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, ""), &taken),
         PrintResult::Printed);
     return taken;
   }
@@ -119,8 +119,8 @@ TEST_F(FindingTheJob, APdfFileIsNoJob) {
   const QString file = QDir::temp().filePath(QStringLiteral("job_watch_test.pdf"));
   printer.setOutputFileName(file);
   std::optional<TakenJob> taken;
-  EXPECT_EQ(PrintWindowPage(printer, window_,
-                            MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, ""), &taken),
+  EXPECT_EQ(PrintWindowPages(printer, window_,
+                             MakeWorksheet(InitialInputTexts(), {2026, 1, 2, 3, 4, 5}, ""), &taken),
             PrintResult::Printed);
   EXPECT_FALSE(taken);
   QFile::remove(file);

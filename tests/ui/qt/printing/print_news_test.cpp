@@ -31,6 +31,7 @@
 #include "support/text_compare.h"
 #include "texts/dialog_texts.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/message_box_texts.h"
 #include "ui/qt/printing/job_watch.h"
 #include "ui/qt/support/modal_watch.h"
 

@@ -190,7 +190,7 @@ TEST_P(PrintedPage, HoldsTheWholeWorksheet) {
   const Worksheet sheet = MakeWorksheet(GetParam().texts, kPrintedAt, "11.0");
   auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
 
-  ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
+  ASSERT_EQ(PrintWindowPages(*printer, window, sheet), PrintResult::Printed);
   ASSERT_TRUE(QFile::exists(pdf));
   // A4 and Letter upright hold it all on one page; smaller or wider paper
   // may take more.
@@ -240,20 +240,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintedPage,
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"RefusedA4", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::A4,
+        PageCase{"RefusedA4", Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{"FaultLetter", Typed({{Factor, "0"}}), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"LongNumbersA5", Typed({{Minutes, "20"}}), QPageSize::A5, QPageLayout::Portrait},
-        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"GuiltyLetter", Typed({{Sake, "720"}}), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"NeverFallsA4", Typed({{Rate, "0"}}), QPageSize::A4, QPageLayout::Portrait},
+        PageCase{"FaultLetter", Typed({{DistributionFactor, "0"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"LongNumbersA5", Typed({{ElapsedMinutes, "20"}}), QPageSize::A5,
+                 QPageLayout::Portrait},
+        PageCase{"UnderTheLineA4", Typed({{ElapsedHours, "2"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
+        PageCase{"GuiltyLetter", Typed({{SakeVolume, "720"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"NeverFallsA4", Typed({{EliminationRate, "0"}}), QPageSize::A4,
+                 QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape},
         PageCase{"MegabyteInEveryBoxA4", MegabyteInEveryBox(), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{
-            "LongTypedTextA4",
-            Typed({{Weight, "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
-            QPageSize::A4, QPageLayout::Portrait}),
+        PageCase{"LongTypedTextA4",
+                 Typed({{BodyWeight,
+                         "70kgくらいだと思うがはっきりしない、前回の健康診断では七十二キロ"}}),
+                 QPageSize::A4, QPageLayout::Portrait}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class PageMargins : public ::testing::TestWithParam<PageCase> {};
@@ -267,7 +272,7 @@ TEST_P(PageMargins, KeepTheInkTenMillimetresFromEveryEdge) {
   TestWindow window;
   window.button->hide();
   auto printer = PdfPrinter(pdf, GetParam().size, GetParam().orientation);
-  ASSERT_EQ(PrintWindowPage(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
+  ASSERT_EQ(PrintWindowPages(*printer, window, MakeWorksheet(GetParam().texts, kPrintedAt, "11.0")),
             PrintResult::Printed);
   const int pages = PageCount(pdf);
   ASSERT_GE(pages, 1);
@@ -301,10 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"InitialA4", InitialInputTexts(), QPageSize::A4, QPageLayout::Portrait},
         PageCase{"InitialLetter", InitialInputTexts(), QPageSize::Letter, QPageLayout::Portrait},
-        PageCase{"UnderTheLineA4", Typed({{Hours, "2"}}), QPageSize::A4, QPageLayout::Portrait},
-        PageCase{"UnderTheLineLetter", Typed({{Hours, "2"}}), QPageSize::Letter,
+        PageCase{"UnderTheLineA4", Typed({{ElapsedHours, "2"}}), QPageSize::A4,
                  QPageLayout::Portrait},
-        PageCase{"RefusedLetter", Typed({{Sake, "0"}, {Beer, "0"}}), QPageSize::Letter,
+        PageCase{"UnderTheLineLetter", Typed({{ElapsedHours, "2"}}), QPageSize::Letter,
+                 QPageLayout::Portrait},
+        PageCase{"RefusedLetter", Typed({{SakeVolume, "0"}, {BeerVolume, "0"}}), QPageSize::Letter,
                  QPageLayout::Portrait},
         PageCase{"InitialA4Landscape", InitialInputTexts(), QPageSize::A4, QPageLayout::Landscape}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -319,13 +325,13 @@ InputTexts TextsThatBrokeTheColumns() {
     families += "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     flags += "\U0001F1EF\U0001F1F5";
   }
-  return Typed({{Sake, "2\u202E00"},
-                {Beer, tabs + "300"},
-                {Weight, "70\n\u2028"},
-                {Hours, "1" + families},
-                {Minutes, "0\r\n" + flags},
-                {Gravity, "0.7947\u2067abc"},
-                {Divisor, "20\u200B00\t\t\t\t\t\t"}});
+  return Typed({{SakeVolume, "2\u202E00"},
+                {BeerVolume, tabs + "300"},
+                {BodyWeight, "70\n\u2028"},
+                {ElapsedHours, "1" + families},
+                {ElapsedMinutes, "0\r\n" + flags},
+                {SpecificGravity, "0.7947\u2067abc"},
+                {BreathDivisor, "20\u200B00\t\t\t\t\t\t"}});
 }
 
 // The rows of the inputs' section as printed: the box of each row's value,
@@ -366,7 +372,7 @@ TEST(PrintedPage, TypedTextsNeverShiftTheInputColumns) {
     const Worksheet sheet = MakeWorksheet(tricky ? TextsThatBrokeTheColumns() : InitialInputTexts(),
                                           kPrintedAt, "11.0");
     auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
-    ASSERT_EQ(PrintWindowPage(*printer, window, sheet), PrintResult::Printed);
+    ASSERT_EQ(PrintWindowPages(*printer, window, sheet), PrintResult::Printed);
     const std::vector<QRectF> values = InputValueBoxes(Words(pdf), sheet);
     ASSERT_EQ(values.size(), kInputCount);
     int columns = 1;
@@ -408,14 +414,14 @@ TEST(PageArea, KeepsLargerMarginsOfThePrinter) {
   EXPECT_NEAR(area.height(), (297 - 10 - 30) * per_mm, 1);
 }
 
-TEST(PrintWindowPage, FailsWhenThePrinterCannotBegin) {
+TEST(PrintWindowPages, FailsWhenThePrinterCannotBegin) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString pdf = folder.filePath(QStringLiteral("missing/page.pdf"));
   TestWindow window;
   auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
   EXPECT_EQ(
-      PrintWindowPage(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(*printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       PrintResult::Failed);
   EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -536,7 +542,7 @@ TEST_P(PrinterEndingIn, TellsAnErrorOrAnAbortAsAFailure) {
   EndStatePrinter printer(GetParam().end_state);
   ASSERT_TRUE(printer.outputFileName().isEmpty());
   EXPECT_EQ(
-      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       GetParam().result);
 }
 
@@ -565,7 +571,7 @@ TEST_P(PrinterAskedForPages, FailsWhenItRefusesOne) {
   window.button->hide();
   EndStatePrinter printer(QPrinter::Idle, GetParam().paper, GetParam().grants_pages);
   EXPECT_EQ(
-      PrintWindowPage(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
+      PrintWindowPages(printer, window, MakeWorksheet(InitialInputTexts(), kPrintedAt, "11.0")),
       GetParam().result);
   EXPECT_EQ(printer.NewPages() > 0, GetParam().more_pages) << printer.NewPages();
 }
@@ -639,7 +645,7 @@ Worksheet InitialSheet() { return MakeWorksheet(InitialInputTexts(), kPrintedAt,
 // The page of the test window in a PDF file, as the dialog would set it up.
 PrintResult PrintInto(const QString& pdf, QWidget& window) {
   auto printer = PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait);
-  return PrintWindowPage(*printer, window, InitialSheet());
+  return PrintWindowPages(*printer, window, InitialSheet());
 }
 
 TEST(PrintIntoAFile, ReplacesAnEarlierFileWithTheWholeNewPage) {
@@ -674,8 +680,8 @@ TEST(PrintIntoAFile, OnAFullFilesystemFailsAndKeepsTheEarlierFile) {
 TEST(PrintIntoAFile, OnATinyFilesystemFailsAndLeavesNoFileBehind) {
   TestWindow window;
   const int kib = 16;
-  ASSERT_GT(PdfPage(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
-                    window, InitialSheet())
+  ASSERT_GT(PdfDocument(*PdfPrinter(QStringLiteral("x.pdf"), QPageSize::A4, QPageLayout::Portrait),
+                        window, InitialSheet())
                 .size(),
             kib * 1024)
       << "the page must be larger than the filesystem";
@@ -721,7 +727,7 @@ TEST(PrintIntoAFile, WhoseWritesFailPartWayFailsAndKeepsTheEarlierFile) {
   ASSERT_TRUE(WriteBytes(pdf, EarlierPdf()));
   TestWindow window;
   const qsizetype size =
-      PdfPage(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
+      PdfDocument(*PdfPrinter(pdf, QPageSize::A4, QPageLayout::Portrait), window, InitialSheet())
           .size();
   ASSERT_GT(size, EarlierPdf().size() * 2);
 

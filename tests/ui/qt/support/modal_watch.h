@@ -18,8 +18,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/calculation_inputs.h"
 #include "ui/qt/widgets/caption_label.h"
 
 namespace widmark::testing {
@@ -123,10 +125,8 @@ inline const char* const kButtons[] = {"Command1",  "Command2", "Command3", "Com
 // What a command could change: the texts, the result and the buttons shown.
 inline std::vector<std::string> Snapshot(const QWidget& form) {
   std::vector<std::string> state;
-  for (int box = 1; box <= 13; ++box)
-    state.push_back(form.findChild<QLineEdit*>(QStringLiteral("Text") + QString::number(box))
-                        ->text()
-                        .toStdString());
+  for (std::string_view box : kInputBoxNamesByNumber)
+    state.push_back(form.findChild<QLineEdit*>(QString::fromUtf8(box))->text().toStdString());
   state.push_back(
       form.findChild<CaptionLabel*>(QStringLiteral("Label24"))->Caption().toStdString());
   for (const char* button : kButtons)

@@ -128,7 +128,7 @@ TEST_F(LongTextBox, PaintsWhatABoxOfThePartInViewPaints) {
 // same text leave the same text, cursor and selection.
 TEST_F(LongTextBox, TypesDeletesUndoesAndSelectsAsALineEdit) {
   const QString text = LongText();
-  QLineEdit& box = TextBox(BoxName(Sake));
+  QLineEdit& box = TextBox(BoxName(SakeVolume));
   box.setText(text);
   QLineEdit& twin = PlainTwinOf(box, text);
   struct Key {
@@ -162,14 +162,14 @@ TEST_F(LongTextBox, TypesDeletesUndoesAndSelectsAsALineEdit) {
   }
   // The keys did something: all of the text is selected in the end.
   EXPECT_GT(box.selectionLength(), 1000000);
-  EXPECT_TRUE(Text(Sake) == box.text().toStdString());
+  EXPECT_TRUE(Text(SakeVolume) == box.text().toStdString());
 }
 
 // Scrolled to the end, a click and the input method's cursor rectangle land
 // where the text shows: the box keeps its line edit's scroll up to date.
 TEST_F(LongTextBox, AClickAndTheInputMethodFindTheScrolledText) {
   const QString text = WithinLayoutWidth();
-  QLineEdit& box = TextBox(BoxName(Sake));
+  QLineEdit& box = TextBox(BoxName(SakeVolume));
   box.setText(text);
   box.setFocus();
   QTest::keyClick(&box, Qt::Key_End);

@@ -70,9 +70,9 @@ struct InformationCase {
 
 void PrintTo(const InformationCase& c, std::ostream* out) { *out << c.name; }
 
-class InformationCommand : public ::testing::TestWithParam<InformationCase> {};
+class InformationCommands : public ::testing::TestWithParam<InformationCase> {};
 
-TEST_P(InformationCommand, ShowsTheBoxesOfItsButtonInOrderAndDoesNothingElse) {
+TEST_P(InformationCommands, ShowsTheBoxesOfItsButtonInOrderAndDoesNothingElse) {
   ModalWindow window;
   GetParam().command(window);
 
@@ -87,7 +87,7 @@ TEST_P(InformationCommand, ShowsTheBoxesOfItsButtonInOrderAndDoesNothingElse) {
   EXPECT_EQ(shown.size(), window.events.size()) << "an event other than a box";
 }
 
-TEST_P(InformationCommand, ShowsTheSameBoxesOnEveryPress) {
+TEST_P(InformationCommands, ShowsTheSameBoxesOnEveryPress) {
   ModalWindow once, thrice;
   GetParam().command(once);
   for (int press = 0; press < 3; ++press) GetParam().command(thrice);
@@ -100,22 +100,29 @@ TEST_P(InformationCommand, ShowsTheSameBoxesOnEveryPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Buttons, InformationCommand,
+    Buttons, InformationCommands,
     ::testing::Values(
-        InformationCase{"Purpose", PurposeCommand, Dialog::Purpose, {"使用目的", "ご注意"}},
-        InformationCase{"Ruling", RulingCommand, Dialog::Ruling, {"判決例"}},
-        InformationCase{"Warning", WarningCommand, Dialog::Warning, {"地獄への警告"}},
-        InformationCase{"Effects", EffectsCommand, Dialog::Effects, {"影響"}},
-        InformationCase{"Defaults", DefaultsCommand, Dialog::Defaults, {"ディフ\u30AAルト数値"}}),
+        InformationCase{"Purpose",
+                        InformationCommand<Dialog::Purpose>,
+                        Dialog::Purpose,
+                        {"使用目的", "ご注意"}},
+        InformationCase{"Ruling", InformationCommand<Dialog::Ruling>, Dialog::Ruling, {"判決例"}},
+        InformationCase{
+            "Warning", InformationCommand<Dialog::Warning>, Dialog::Warning, {"地獄への警告"}},
+        InformationCase{"Effects", InformationCommand<Dialog::Effects>, Dialog::Effects, {"影響"}},
+        InformationCase{"Defaults",
+                        InformationCommand<Dialog::Defaults>,
+                        Dialog::Defaults,
+                        {"ディフ\u30AAルト数値"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(PurposeCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
+TEST(PurposeInformationCommand, OpensTheCautionOnlyOnceThePurposeBoxIsClosed) {
   ModalWindow window;
   std::vector<std::size_t> shown_when_opened;
   window.on_show = [&](const MessageRequest&) {
     shown_when_opened.push_back(window.Messages().size());
   };
-  PurposeCommand(window);
+  InformationCommand<Dialog::Purpose>(window);
 
   EXPECT_EQ((std::vector<std::size_t>{1, 2}), shown_when_opened);
   const auto shown = window.Messages();
@@ -296,11 +303,11 @@ TEST_P(AnyDialog, CalculationGivesTheSameResultBeforeAndAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AnyDialog,
-    ::testing::Values(DialogCase{"Command4", PurposeCommand, {}},
-                      DialogCase{"Command7", RulingCommand, {}},
-                      DialogCase{"Command9", WarningCommand, {}},
-                      DialogCase{"Command10", EffectsCommand, {}},
-                      DialogCase{"Command11", DefaultsCommand, {}},
+    ::testing::Values(DialogCase{"Command4", InformationCommand<Dialog::Purpose>, {}},
+                      DialogCase{"Command7", InformationCommand<Dialog::Ruling>, {}},
+                      DialogCase{"Command9", InformationCommand<Dialog::Warning>, {}},
+                      DialogCase{"Command10", InformationCommand<Dialog::Effects>, {}},
+                      DialogCase{"Command11", InformationCommand<Dialog::Defaults>, {}},
                       DialogCase{"Command5Yes", InquiryCommand, {MessageReply::Yes}},
                       DialogCase{"Command5No", InquiryCommand, {MessageReply::No}}),
     [](const auto& test) { return std::string(test.param.button); });

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation_inputs.h"
 #include "core/version.h"
 #include "core/worksheet.h"
 #include "support/text_compare.h"
@@ -99,6 +100,13 @@ void PrintTo(PrintResult result, std::ostream* out) { *out << ResultName(result)
 
 namespace {
 
+// The events of a print, after the question whether an earlier print
+// waits and the reads of the input boxes.
+constexpr std::size_t kHidden = 1 + kInputCount;  // the print button hides
+constexpr std::size_t kPrinted = kHidden + 1;
+constexpr std::size_t kShown = kPrinted + 1;  // the button is back
+constexpr std::size_t kFocused = kShown + 1;
+
 class PrintCommandWith : public ::testing::TestWithParam<PrintResult> {};
 
 TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
@@ -112,21 +120,21 @@ TEST_P(PrintCommandWith, HidesItsButtonForExactlyThePrint) {
   EXPECT_TRUE(window.visible["Command3"]);
   // Whether an earlier print waits is asked first, then the thirteen boxes
   // are read, then the button hides for the print.
-  ASSERT_GE(window.events.size(), 17u);
+  ASSERT_GE(window.events.size(), kShown + 1);
   EXPECT_EQ(window.events[0].kind, Kind::EarlierPrintWaiting);
-  for (std::size_t i = 1; i < 14; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
-  EXPECT_EQ(window.events[14].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[14].control, "Command3");
-  EXPECT_FALSE(window.events[14].visible);
-  EXPECT_EQ(window.events[15].kind, Kind::PrintWindow);
-  EXPECT_EQ(window.events[16].kind, Kind::SetVisible);
-  EXPECT_EQ(window.events[16].control, "Command3");
-  EXPECT_TRUE(window.events[16].visible);
+  for (std::size_t i = 1; i <= kInputCount; ++i) EXPECT_EQ(window.events[i].kind, Kind::GetText);
+  EXPECT_EQ(window.events[kHidden].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[kHidden].control, "Command3");
+  EXPECT_FALSE(window.events[kHidden].visible);
+  EXPECT_EQ(window.events[kPrinted].kind, Kind::PrintWindow);
+  EXPECT_EQ(window.events[kShown].kind, Kind::SetVisible);
+  EXPECT_EQ(window.events[kShown].control, "Command3");
+  EXPECT_TRUE(window.events[kShown].visible);
   // Done, cancelled or failed, the focus is back on the button, before a box
   // can open over it.
-  ASSERT_GE(window.events.size(), 18u);
-  EXPECT_EQ(window.events[17].kind, Kind::SetFocus);
-  EXPECT_EQ(window.events[17].control, "Command3");
+  ASSERT_GE(window.events.size(), kFocused + 1);
+  EXPECT_EQ(window.events[kFocused].kind, Kind::SetFocus);
+  EXPECT_EQ(window.events[kFocused].control, "Command3");
   EXPECT_EQ(window.EventsOf(Kind::SetVisible).size(), 2u);
   EXPECT_EQ(window.EventsOf(Kind::SetFocus).size(), 1u);
   EXPECT_EQ(window.EventsOf(Kind::PrintWindow).size(), 1u);
@@ -158,7 +166,7 @@ TEST_P(PrintCommandTells, OnlyOfAFailureAndOnlyOnceTheButtonIsBack) {
   const auto shown = window.Messages();
   if (!GetParam().tells_the_user) {
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(window.events.size(), 18u);
+    EXPECT_EQ(window.events.size(), kFocused + 1);
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
