@@ -11,10 +11,10 @@ namespace widmark {
 // The breath value over the time since drinking began, for the typed inputs
 // and the pointwise largest and smallest over the ends of the ranges.
 struct BreathSample {
-  double hours = 0;  // T as Calculate forms it
-  double typed = 0;  // mg/L
-  double least = 0;  // least favourable: the largest over the range ends
-  double most = 0;   // most favourable: the smallest over the range ends
+  double hours = 0;             // T as Calculate forms it
+  double typed = 0;             // mg/L
+  double least_favourable = 0;  // the largest over the range ends
+  double most_favourable = 0;   // the smallest over the range ends
 
   friend bool operator==(const BreathSample&, const BreathSample&) = default;
 };

@@ -24,23 +24,23 @@ TEST(BreathPlot, InitialTextsRunUntilTheLeastFavourableValueIsDown) {
   const BreathSample& first = plot->samples.front();
   EXPECT_SAME_DOUBLE(0.0166666667, first.hours);
   EXPECT_SAME_DOUBLE(0.2644992559635, first.typed);
-  EXPECT_SAME_DOUBLE(0.4471741854542105, first.least);  // 0.6, 0.11, 1900
-  EXPECT_SAME_DOUBLE(0.22999935301173913, first.most);  // 0.96, 0.19, 2300
+  EXPECT_SAME_DOUBLE(0.4471741854542105, first.least_favourable);  // 0.6, 0.11, 1900
+  EXPECT_SAME_DOUBLE(0.22999935301173913, first.most_favourable);  // 0.96, 0.19, 2300
 
   const BreathSample& last = plot->samples.back();
   EXPECT_SAME_DOUBLE(7.75, last.hours);
   EXPECT_SAME_DOUBLE(-0.47016741069999995, last.typed);
   // Below 0 the larger divisor gives the larger value.
-  EXPECT_SAME_DOUBLE(-0.00045031056521741117, last.least);  // 0.6, 0.11, 2300
-  EXPECT_SAME_DOUBLE(-0.49491306389473677, last.most);      // 0.96, 0.19, 1900
+  EXPECT_SAME_DOUBLE(-0.00045031056521741117, last.least_favourable);  // 0.6, 0.11, 2300
+  EXPECT_SAME_DOUBLE(-0.49491306389473677, last.most_favourable);      // 0.96, 0.19, 1900
 
   for (std::size_t i = 1; i < plot->samples.size(); ++i) {
     const BreathSample& s = plot->samples[i];
     EXPECT_LT(plot->samples[i - 1].hours, s.hours);
-    EXPECT_LE(s.most, s.typed);
-    EXPECT_LE(s.typed, s.least);
+    EXPECT_LE(s.most_favourable, s.typed);
+    EXPECT_LE(s.typed, s.least_favourable);
   }
-  EXPECT_GT(plot->samples[plot->samples.size() - 2].least, 0);
+  EXPECT_GT(plot->samples[plot->samples.size() - 2].least_favourable, 0);
 }
 
 TEST(BreathPlot, ReachesATypedTimeLaterThanTheEnd) {

@@ -61,7 +61,7 @@ struct ComputedCase {
   InputTexts texts;
   std::vector<std::string> steps;  // the values of kSteps' rows
   const char* verdict;
-  RangeEnd least, most;
+  RangeEnd least_favourable, most_favourable;
 };
 
 void PrintTo(const ComputedCase& c, std::ostream* os) { *os << c.name; }
@@ -90,8 +90,10 @@ TEST_P(WorksheetOfAComputation, GivesTheExtremesOverTheRanges) {
     const RangeEnd& want;
     WorksheetItem value, verdict;
   } ends[] = {
-      {GetParam().least, WorksheetItem::LeastFavourable, WorksheetItem::LeastFavourableVerdict},
-      {GetParam().most, WorksheetItem::MostFavourable, WorksheetItem::MostFavourableVerdict},
+      {GetParam().least_favourable, WorksheetItem::LeastFavourable,
+       WorksheetItem::LeastFavourableVerdict},
+      {GetParam().most_favourable, WorksheetItem::MostFavourable,
+       WorksheetItem::MostFavourableVerdict},
   };
   for (const auto& end : ends) {
     SCOPED_TRACE(end.value == WorksheetItem::LeastFavourable ? "least favourable"

@@ -71,7 +71,8 @@ class PlotPainter {
       : painter_(painter), frame_(frame), plot_(plot), metrics_(font, painter.device()) {
     painter_.setFont(font);
     double highest = kLegalLimit;
-    for (const BreathSample& s : plot.samples) highest = std::max({highest, s.least, s.typed});
+    for (const BreathSample& s : plot.samples)
+      highest = std::max({highest, s.least_favourable, s.typed});
     y_step_ = RoundStep(highest * (1 + kHeadroom), kYIntervals);
     y_top_ = std::ceil(highest * (1 + kHeadroom) / y_step_) * y_step_;
     x_end_ = std::max(plot.end_hours, 1.0 / kMinutesPerHour);
@@ -134,9 +135,9 @@ class PlotPainter {
 
   void Band() {
     QPolygonF band;
-    for (const BreathSample& s : plot_.samples) band << At(s.hours, s.least);
+    for (const BreathSample& s : plot_.samples) band << At(s.hours, s.least_favourable);
     for (auto s = plot_.samples.rbegin(); s != plot_.samples.rend(); ++s)
-      band << At(s->hours, s->most);
+      band << At(s->hours, s->most_favourable);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(kBandGrey);
     painter_.drawPolygon(band);
