@@ -9,6 +9,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("skipped: no pyatspi", file=sys.stderr)
     sys.exit(77)
@@ -17,7 +18,12 @@ except ImportError:
 def wait_for(what, find, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # An object went away while it was being read (a box closing):
+            # the tree is changing, so look again.
+            found = None
         if found:
             return found
         time.sleep(0.1)
