@@ -39,6 +39,14 @@ def descendants(accessible):
         yield from descendants(child)
 
 
+def named(root, role, name):
+    """The first accessible below root of that role and name, or None."""
+    for accessible in descendants(root):
+        if accessible.getRole() == role and accessible.name == name:
+            return accessible
+    return None
+
+
 def application(process):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):

@@ -25,16 +25,9 @@ import sys
 import tempfile
 import time
 
-from atspi_tree import application, descendants, press, pyatspi, wait_for
+from atspi_tree import application, descendants, named, press, pyatspi, wait_for
 
 OFFERED = "Widmark法算定計算.pdf"
-
-
-def named(root, role, name):
-    for accessible in descendants(root):
-        if accessible.getRole() == role and accessible.name == name:
-            return accessible
-    return None
 
 
 def focused(accessible):

@@ -13,14 +13,7 @@ import re
 import subprocess
 import sys
 
-from atspi_tree import application, descendants, press, pyatspi, wait_for
-
-
-def named(root, role, name):
-    for accessible in descendants(root):
-        if accessible.getRole() == role and accessible.name == name:
-            return accessible
-    return None
+from atspi_tree import application, descendants, named, press, pyatspi, wait_for
 
 
 def states(accessible):
